@@ -1,8 +1,15 @@
 #pragma once
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 
 namespace platform {
+
+/// The nearest int, for sums and products of coordinates that came from a file.
+constexpr int saturate(std::int64_t value) {
+    return static_cast<int>(std::clamp<std::int64_t>(value, INT_MIN, INT_MAX));
+}
 
 struct POINT {
     int x = 0;
@@ -25,8 +32,8 @@ struct RECT {
     int right = 0;
     int bottom = 0;
 
-    constexpr int width() const { return right - left; }
-    constexpr int height() const { return bottom - top; }
+    constexpr int width() const { return saturate(std::int64_t{right} - left); }
+    constexpr int height() const { return saturate(std::int64_t{bottom} - top); }
     constexpr bool empty() const { return right <= left || bottom <= top; }
 
     constexpr bool contains(POINT point) const {
