@@ -8,6 +8,9 @@ namespace platform {
 // The value-initialised handle, such as `HWND{}`, stands for none.
 enum class HWND : std::uintptr_t {};
 enum class HINSTANCE : std::uintptr_t {};
+enum class HMENU : std::uintptr_t {};
+enum class HCURSOR : std::uintptr_t {};
+enum class HICON : std::uintptr_t {};
 
 using UINT = std::uint32_t;
 using DWORD = std::uint32_t;

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/device_settings.h"
+#include "platform/host/host.h"
+#include "platform/shell/shell_view.h"
+
+#include <memory>
+
+namespace platform {
+
+/// The running device, one at a time. The thread that makes it is the window thread. Every window,
+/// class, timer and menu goes with it. End the threads that use it before it ends.
+class Device {
+public:
+    Device(const DeviceSettings& settings, Host& host);
+    ~Device();
+    Device(const Device&) = delete;
+    Device& operator=(const Device&) = delete;
+
+    ShellView shell_view() const;
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
+};
+
+/// The running device's host, or null. For any thread.
+Host* current_host();
+
+} // namespace platform
