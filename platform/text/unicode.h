@@ -31,6 +31,8 @@ std::optional<std::u16string> from_utf8(std::string_view bytes);
 std::u16string to_lower(std::u16string_view text);
 std::u16string to_upper(std::u16string_view text);
 
+bool equal_ignoring_case(std::u16string_view a, std::u16string_view b);
+
 bool is_space(char16_t character);
 
 } // namespace platform
