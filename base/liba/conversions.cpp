@@ -45,7 +45,8 @@ std::optional<std::u16string_view> parse_int(std::u16string_view text, int& valu
 
     const std::u16string_view digits = text.substr(0, text.find_first_not_of(u"0123456789"));
     std::uint32_t magnitude = 0;
-    for (const char16_t digit : digits) magnitude = magnitude * 10 + (digit - u'0');
+    for (const char16_t digit : digits)
+        magnitude = magnitude * 10 + (digit - u'0');
     value = static_cast<int>(negative ? -magnitude : magnitude);
     if (digits.empty()) return std::nullopt;
     return text.substr(digits.size());

@@ -19,7 +19,8 @@ std::variant<std::string, std::u16string> read_text_bytes(ResourceReader& reader
         return std::string(bytes.begin(), bytes.end());
 
     std::u16string text(units.remaining() / 2, u'\0');
-    for (char16_t& unit : text) unit = units.u16();
+    for (char16_t& unit : text)
+        unit = units.u16();
     return text;
 }
 

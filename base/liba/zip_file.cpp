@@ -31,7 +31,8 @@ std::u16string ZipFile::next_entry() {
     const int extra_length = header.u16();
 
     const std::int64_t start = std::int64_t{archive_.tell()} + name_length + extra_length;
-    if (compressed_size != uncompressed_size || start + compressed_size > archive_.size()) return {};
+    if (compressed_size != uncompressed_size || start + compressed_size > archive_.size())
+        return {};
 
     std::string name(name_length, '\0');
     if (archive_.read({reinterpret_cast<std::uint8_t*>(name.data()), name.size()}) != name_length)

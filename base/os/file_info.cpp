@@ -21,8 +21,8 @@ FileInfo::FileInfo(std::u16string_view file_path) : path(file_path) {
 
 bool FileInfo::remove() {
     const bool is_folder = exists() && (attributes & attribute_directory) != 0;
-    last_error =
-        platform::remove_entry(expand_macros(path), is_folder ? EntryKind::folder : EntryKind::file);
+    last_error = platform::remove_entry(expand_macros(path),
+                                        is_folder ? EntryKind::folder : EntryKind::file);
     return !last_error;
 }
 

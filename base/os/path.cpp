@@ -15,7 +15,8 @@ struct Macro {
 
 constexpr Macro macros[] = {
     {u"%app_full_name%", get_module_file_name},
-    {u"%app_path%", [] { return remove_trailing_separator(get_directory(get_module_file_name())); }},
+    {u"%app_path%",
+     [] { return remove_trailing_separator(get_directory(get_module_file_name())); }},
     {u"%app_name%", [] { return get_file_name(get_module_file_name()); }},
     {u"%my_documents%", [] { return folder_my_documents; }},
     {u"%windows%", [] { return folder_windows; }},
@@ -42,8 +43,8 @@ std::u16string_view without_trailing_separator(std::u16string_view path) {
 
 std::u16string expand_macros(std::u16string_view path) {
     std::u16string expanded;
-    const auto* macro =
-        std::ranges::find_if(macros, [&](const Macro& each) { return path.starts_with(each.name); });
+    const auto* macro = std::ranges::find_if(
+        macros, [&](const Macro& each) { return path.starts_with(each.name); });
     if (macro != std::end(macros)) {
         expanded = macro->value();
         path.remove_prefix(macro->name.size());

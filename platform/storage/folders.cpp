@@ -98,7 +98,8 @@ std::optional<FileStatus> exact_status(std::u16string_view path, std::error_code
         .kind = *kind,
         .writable = host->writable && (status.stx_mode & S_IWUSR) != 0,
         .size = *kind == EntryKind::file ? status.stx_size : 0,
-        .created = local_time_of(status.stx_mask & STATX_BTIME ? status.stx_btime : status.stx_mtime),
+        .created =
+            local_time_of(status.stx_mask & STATX_BTIME ? status.stx_btime : status.stx_mtime),
     };
 }
 

@@ -69,10 +69,12 @@ std::string spelling_in(const std::string& folder, std::u16string_view name) {
 
 std::string descend(std::string folder, Names names) {
     std::string exact = folder;
-    for (const std::u16string_view name : names) exact += '/' + to_utf8(name);
+    for (const std::u16string_view name : names)
+        exact += '/' + to_utf8(name);
     if (exists(exact)) return exact;
 
-    for (const std::u16string_view name : names) folder += '/' + spelling_in(folder, name);
+    for (const std::u16string_view name : names)
+        folder += '/' + spelling_in(folder, name);
     return folder;
 }
 
@@ -118,7 +120,8 @@ std::optional<HostPath> to_host_path(std::u16string_view device_path) {
 std::u16string module_path() {
     if (!mounted) return {};
     std::u16string path;
-    for (const std::u16string_view name : program_folder) path.append(u"\\").append(name);
+    for (const std::u16string_view name : program_folder)
+        path.append(u"\\").append(name);
     const std::string name = mounted->executable.substr(mounted->executable.rfind('/') + 1);
     return path + u'\\' + from_utf8(name).value_or(u"Chimeforge");
 }

@@ -38,7 +38,8 @@ public:
         const auto age = std::chrono::system_clock::now().time_since_epoch() - stamp.changed;
         auto bytes = read_small_file(registry_path);
         if (!bytes) return nullptr;
-        return take(std::move(*bytes), age > stamp_resolution ? std::optional(stamp) : std::nullopt);
+        return take(std::move(*bytes),
+                    age > stamp_resolution ? std::optional(stamp) : std::nullopt);
     }
 
     bool change(const auto& edit) {
@@ -97,7 +98,8 @@ std::optional<RegistryValue> get_registry_value(const RegistryKey& key, std::u16
 bool set_registry_value(const RegistryKey& key, std::u16string_view name,
                         const RegistryValue& value) {
     const std::lock_guard lock(registry_mutex);
-    return registry.change([&](RegistryText& text) { return text.set(full_name(key), name, value); });
+    return registry.change(
+        [&](RegistryText& text) { return text.set(full_name(key), name, value); });
 }
 
 } // namespace platform

@@ -167,7 +167,8 @@ bool RegistryText::set(std::u16string_view key, std::u16string_view name,
 std::string RegistryText::to_string() const {
     std::string text;
     for (const Section& section : sections_)
-        for (const Line& line : section.lines) text += line.text + '\n';
+        for (const Line& line : section.lines)
+            text += line.text + '\n';
     return text;
 }
 

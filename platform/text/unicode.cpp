@@ -52,7 +52,8 @@ std::u16string map_case(std::u16string_view text, wint_t (*map)(wint_t, locale_t
     const locale_t locale = unicode_locale();
     std::u16string result;
     result.reserve(text.size());
-    while (!text.empty()) append_code_point(result, map(take_code_point(text), locale));
+    while (!text.empty())
+        append_code_point(result, map(take_code_point(text), locale));
     return result;
 }
 
@@ -83,7 +84,8 @@ std::string to_utf8(std::u16string_view text) {
         char32_t code_point = take_code_point(text);
         if (is_surrogate(code_point)) code_point = replacement_character;
         int following = 3;
-        while (code_point < utf8_forms[following].smallest) --following;
+        while (code_point < utf8_forms[following].smallest)
+            --following;
         bytes += static_cast<char>(utf8_forms[following].lead | code_point >> 6 * following);
         while (following-- > 0)
             bytes += static_cast<char>(0x80 | (code_point >> 6 * following & 0x3F));

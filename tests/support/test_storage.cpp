@@ -50,8 +50,8 @@ std::string TestStorage::read(std::u16string_view device_path) const {
 void TestStorage::switch_log(bool on) const {
     // An earlier test's log may still be open, and only a statement made while it is off closes it.
     if (on) os::log();
-    write(u"%windows%/registry.reg",
-          "[" + platform::to_utf8(os::switches_key) + "]\n\"Log\"=dword:0000000" + (on ? '1' : '0'));
+    write(u"%windows%/registry.reg", "[" + platform::to_utf8(os::switches_key) +
+                                         "]\n\"Log\"=dword:0000000" + (on ? '1' : '0'));
 }
 
 std::string TestStorage::log_text() const {
@@ -74,7 +74,8 @@ std::string read_file(const fs::path& path) {
 
 std::string shell_word(const fs::path& path) {
     std::string word = "'";
-    for (const char c : path.native()) word += c == '\'' ? "'\\''" : std::string(1, c);
+    for (const char c : path.native())
+        word += c == '\'' ? "'\\''" : std::string(1, c);
     return word + "'";
 }
 
