@@ -1,11 +1,8 @@
 #pragma once
 
-#include <cstdint>
-#include <string_view>
+#include "platform/shell/cursors.h"
 
-namespace platform {
-enum class HCURSOR : std::uintptr_t;
-}
+#include <string_view>
 
 namespace tessel {
 

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/graphics/handles.h"
+#include "platform/graphics/surface.h"
+
+// What the handles stand for. Only platform/graphics looks behind them.
+namespace platform {
+
+class SizedFont;
+
+constexpr RECT everywhere{INT_MIN, INT_MIN, INT_MAX, INT_MAX};
+
+/// Some of a surface's pixels, in a context's coordinates.
+struct PixelView {
+    Surface* surface = nullptr;
+    POINT origin;
+    RECT bounds; ///< Empty when there is no surface.
+
+    /// The caller stays inside the bounds.
+    std::span<Pixel> run(int x, int y, int length) const {
+        return surface->row(y + origin.y).subspan(x + origin.x, length);
+    }
+    Pixel& at(int x, int y) const { return surface->at(x + origin.x, y + origin.y); }
+
+    PixelView within(const RECT& rect) const {
+        return {surface, origin, intersection(bounds, rect)};
+    }
+
+    void fill(Pixel pixel) const {
+        if (bounds.empty()) return;
+        const auto first = run(bounds.left, bounds.top, bounds.width());
+        std::ranges::fill(first, pixel);
+        for (int y = bounds.top + 1; y < bounds.bottom; ++y)
+            std::ranges::copy(first, &at(bounds.left, y));
+    }
+};
+
+struct DeviceContext {
+    bool takes_bitmap = false;
+    Surface* surface = nullptr;
+    POINT origin;
+    RECT visible = everywhere;
+    RECT clip = everywhere;
+
+    HBITMAP bitmap{};
+    HPEN pen{};
+    HFONT font{};
+    COLORREF text_color{};
+
+    PixelView readable() const;
+    PixelView drawable() const { return readable().within(clip); }
+};
+
+/// Null for none and for a stale handle.
+DeviceContext* find_object(HDC dc);
+Surface* find_object(HBITMAP bitmap);
+const Pixel* find_object(HPEN pen);
+SizedFont* find_object(HFONT font);
+
+} // namespace platform
