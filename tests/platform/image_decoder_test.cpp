@@ -1,0 +1,48 @@
+#include "platform/graphics/image_decoder.h"
+
+#include "platform/graphics/device_context.h"
+#include "platform/graphics/drawing.h"
+#include "platform/graphics/image_header.h"
+#include "tests/support/pixel_art.h"
+#include "tests/support/test_storage.h"
+
+#include <gtest/gtest.h>
+
+namespace platform {
+namespace {
+
+using namespace std::string_literals;
+using test::as_bytes;
+using test::to_image_file;
+
+TEST(ImageDecoder, RefusesASideBeyondTheLimit) {
+    for (const char* options : {"-c:v png", "-c:v bmp", "-c:v gif", "-c:v mjpeg"}) {
+        SCOPED_TRACE(options);
+        const std::string longest = to_image_file(Surface({max_image_side, 2}), options);
+        const std::string too_tall = to_image_file(Surface({2, max_image_side + 1}), options);
+        EXPECT_TRUE(decode_image(as_bytes(longest)));
+        EXPECT_FALSE(decode_image(as_bytes(too_tall)));
+        EXPECT_EQ(read_image_header(as_bytes(too_tall))->size, (SIZE{2, max_image_side + 1}));
+        EXPECT_FALSE(decode_image(as_bytes(longest).first(30)));
+    }
+}
+
+TEST(ImageDecoder, IsNotFooledByAHugeGifFrame) {
+    const auto screen = "GIF89a\1\0\1\0\0\0\0"s;
+    const auto huge_frame = ",\0\0\0\0\xFF\xFF\xFF\xFF\0\2\0"s;
+    const auto bad_frame = ",\0\0\0\0\1\0\1\0\0\x7F"s;
+    EXPECT_EQ(read_image_header(as_bytes(screen + huge_frame))->size, (SIZE{65535, 65535}));
+    EXPECT_FALSE(read_image_header(as_bytes(screen + bad_frame + huge_frame)));
+}
+
+TEST(ImageDecoder, KeepsTheColourOfTransparentPixels) {
+    const std::string file =
+        to_image_file(Surface({2, 2}, 0x336699), "-vf format=rgba,colorchannelmixer=aa=0 -c:v png");
+    const OwnedBitmap bitmap = decode_image(as_bytes(file));
+    const OwnedDC dc{CreateCompatibleDC()};
+    SelectObject(dc.get(), bitmap.get());
+    EXPECT_EQ(GetPixel(dc.get(), {1, 1}), RGB(0x33, 0x66, 0x99));
+}
+
+} // namespace
+} // namespace platform
