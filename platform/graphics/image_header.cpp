@@ -22,7 +22,13 @@ struct Fields {
 };
 
 std::optional<SIZE> png_size(Fields file) {
+    constexpr std::size_t chunk_frame = 12;
     if (!file.holds(12, "IHDR")) return std::nullopt;
+    // The decoder does not notice the end of a file that was cut short, and can read on for ever.
+    for (std::size_t at = 8; !file.holds(at + 4, "IEND");) {
+        at += chunk_frame + static_cast<std::uint32_t>(file.big32(at));
+        if (at >= file.bytes.size()) return std::nullopt;
+    }
     return SIZE{file.big32(16), file.big32(20)};
 }
 

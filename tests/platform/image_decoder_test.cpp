@@ -23,7 +23,15 @@ TEST(ImageDecoder, RefusesASideBeyondTheLimit) {
         EXPECT_TRUE(decode_image(as_bytes(longest)));
         EXPECT_FALSE(decode_image(as_bytes(too_tall)));
         EXPECT_EQ(read_image_header(as_bytes(too_tall))->size, (SIZE{2, max_image_side + 1}));
-        EXPECT_FALSE(decode_image(as_bytes(longest).first(30)));
+    }
+}
+
+TEST(ImageDecoder, ComesBackFromAFileCutShortAnywhere) {
+    for (const char* options : {"-c:v png", "-c:v bmp", "-c:v gif", "-c:v mjpeg"}) {
+        const std::string file = to_image_file(test::from_art("abc def"), options);
+        for (std::size_t length = 0; length < file.size(); ++length)
+            decode_image(as_bytes(file).first(length));
+        EXPECT_FALSE(decode_image(as_bytes(file).first(file.size() / 3))) << options;
     }
 }
 
