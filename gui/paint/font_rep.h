@@ -3,6 +3,7 @@
 #include "platform/graphics/handles.h"
 
 #include <string>
+#include <tuple>
 
 namespace tessel {
 
@@ -10,7 +11,9 @@ struct FontKey {
     int scale = 1;
     std::u16string description;
 
-    friend auto operator<=>(const FontKey&, const FontKey&) = default;
+    friend bool operator<(const FontKey& a, const FontKey& b) {
+        return std::tie(a.scale, a.description) < std::tie(b.scale, b.description);
+    }
 };
 
 /// The system font for one description at one scale.

@@ -4,6 +4,7 @@
 #include "gui/paint/picture_layout.h"
 
 #include <string>
+#include <tuple>
 
 namespace tessel {
 
@@ -14,7 +15,9 @@ struct PictureKey {
     std::u16string skin_path;
     std::u16string name;
 
-    friend auto operator<=>(const PictureKey&, const PictureKey&) = default;
+    friend bool operator<(const PictureKey& a, const PictureKey& b) {
+        return std::tie(a.scale, a.skin_path, a.name) < std::tie(b.scale, b.skin_path, b.name);
+    }
 };
 
 /// One loaded image at one scale, with its mask or alpha map if it has one.

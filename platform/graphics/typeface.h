@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <fontconfig/fontconfig.h>
@@ -21,7 +22,9 @@ struct FontStyle {
     bool bold = false;
     bool italic = false;
 
-    friend auto operator<=>(const FontStyle&, const FontStyle&) = default;
+    friend bool operator<(const FontStyle& a, const FontStyle& b) {
+        return std::tie(a.family, a.bold, a.italic) < std::tie(b.family, b.bold, b.italic);
+    }
 };
 
 /// How much of each pixel a character covers, 0 to 255, placed relative to the pen.
