@@ -8,6 +8,8 @@
 
 namespace platform {
 
+struct DeviceState;
+
 /// The running device, one at a time. The thread that makes it is the window thread. Every window,
 /// class, timer and menu goes with it. End the threads that use it before it ends.
 class Device {
@@ -20,8 +22,7 @@ public:
     ShellView shell_view() const;
 
 private:
-    struct Parts;
-    std::unique_ptr<Parts> parts_;
+    std::unique_ptr<DeviceState> state_;
 };
 
 /// The running device's host, or null. For any thread.

@@ -74,7 +74,7 @@ struct COPYDATASTRUCT {
 };
 
 /// Waits for the calling thread's next message; false when that is WM_QUIT. Given a window or a
-/// range of messages, it leaves all others queued, the user's input included.
+/// range of messages, it looks at posted messages only and leaves all others queued.
 bool GetMessageW(MSG& message, HWND window = {}, UINT first = 0, UINT last = 0);
 
 constexpr UINT PM_REMOVE = 1;

@@ -1,0 +1,38 @@
+#include "platform/windows/input.h"
+
+#include "platform/device_state.h"
+
+namespace platform {
+
+std::int16_t GetKeyState(int key) {
+    const DeviceState* device = DeviceState::current();
+    return device && device->input.is_down(key) ? std::numeric_limits<std::int16_t>::min() : 0;
+}
+
+HWND GetFocus() {
+    return GetForegroundWindow();
+}
+
+void SetCapture(HWND window) {
+    if (find_window(window)) DeviceState::current()->windows.set_capture(window);
+}
+
+void ReleaseCapture() {
+    if (DeviceState* device = DeviceState::current()) device->windows.set_capture({});
+}
+
+// Every window has an input context for life, which goes by the window's own number.
+HIMC ImmGetContext(HWND window) {
+    return find_window(window) ? static_cast<HIMC>(window) : HIMC{};
+}
+
+std::u16string ImmGetCompositionStringW(HIMC context, LPARAM which) {
+    if (which != GCS_RESULTSTR || !find_window(static_cast<HWND>(context))) return {};
+    return DeviceState::current()->input.composed_text();
+}
+
+bool ImmReleaseContext(HWND window, HIMC context) {
+    return context != HIMC{} && context == ImmGetContext(window);
+}
+
+} // namespace platform
