@@ -3,6 +3,8 @@
 #include "platform/graphics/device_context.h"
 #include "platform/windows/system_info.h"
 
+#include <algorithm>
+
 namespace platform {
 namespace {
 

@@ -43,6 +43,25 @@ struct RECT {
     friend constexpr bool operator==(const RECT&, const RECT&) = default;
 };
 
+constexpr POINT top_left(const RECT& rect) {
+    return {rect.left, rect.top};
+}
+
+constexpr POINT centre(const RECT& rect) {
+    return {rect.left + rect.width() / 2, rect.top + rect.height() / 2};
+}
+
+constexpr RECT offset(const RECT& rect, POINT by) {
+    const auto sum = [](std::int64_t a, int b) { return saturate(a + b); };
+    return {sum(rect.left, by.x), sum(rect.top, by.y), sum(rect.right, by.x),
+            sum(rect.bottom, by.y)};
+}
+
+/// Negative margins make it grow.
+constexpr RECT inset(const RECT& rect, int x, int y) {
+    return {rect.left + x, rect.top + y, rect.right - x, rect.bottom - y};
+}
+
 /// What two rectangles have in common, which may be empty.
 constexpr RECT intersection(const RECT& a, const RECT& b) {
     return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),

@@ -30,6 +30,7 @@ struct BarButtonView {
 
 struct MenuBarView {
     RECT area;
+    bool soft_keys = false; ///< Two halves, and not a row of buttons.
     std::vector<BarButtonView> buttons;
 
     bool operator==(const MenuBarView&) const = default;
@@ -60,9 +61,9 @@ struct MessageBoxView {
     RECT area;
     std::u16string caption;
     std::u16string text;
+    RECT caption_area;
     RECT text_area;
-    std::vector<std::u16string> lines; ///< The wrapped text, as far as it is in sight.
-    bool scrolls = false;
+    RECT whole_text; ///< Taller than the text area when the text scrolls.
     RECT ok_button;
 
     bool operator==(const MessageBoxView&) const = default;

@@ -109,7 +109,8 @@ void OtherInstances::answer(const PacketSocket& caller) {
     const auto deliver = [&] {
         if (!find_window(request->head.window)) return;
         delivering_ = true;
-        result = SendMessageW(request->head.window, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data));
+        result =
+            SendMessageW(request->head.window, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data));
         delivering_ = false;
     };
     if (Switchboard::instance().delegate(deliver, std::nullopt)) caller.send(result);

@@ -13,7 +13,9 @@ void TimerList::set(HWND window, WPARAM id, Milliseconds interval) {
 }
 
 bool TimerList::remove(HWND window, WPARAM id) {
-    const auto matches = [&](const Timer& timer) { return timer.window == window && timer.id == id; };
+    const auto matches = [&](const Timer& timer) {
+        return timer.window == window && timer.id == id;
+    };
     return std::erase_if(timers_, matches) > 0;
 }
 

@@ -174,8 +174,9 @@ HWND GetForegroundWindow() {
 
 void EnumWindows(const std::function<bool(HWND)>& visit) {
     DeviceState* device = DeviceState::current();
-    if (device && std::ranges::all_of(windows().handles(&Window::top_level), visit))
-        std::ranges::all_of(device->other_instances.top_level_windows(), visit);
+    if (!device || !std::ranges::all_of(windows().handles(&Window::top_level), visit)) return;
+    for (const HWND window : device->other_instances.top_level_windows())
+        if (!visit(window)) break;
 }
 
 std::u16string GetClassNameW(HWND handle) {

@@ -13,7 +13,7 @@ namespace test {
 class MemoryHost final : public platform::Host {
 public:
     /// Called in place of sleeping, with the time until the next timer. It has to make something
-    /// happen sooner or later.
+    /// happen sooner or later. Without one, the host asks the program to close.
     using IdleHandler = std::function<void(std::optional<platform::Milliseconds> limit)>;
 
     void on_idle(IdleHandler handler) { on_idle_ = std::move(handler); }
@@ -39,6 +39,8 @@ public:
     void keep_awake() override { ++keep_awake_count_; }
 
 private:
+    void let_other_threads_rest();
+
     std::atomic<platform::Milliseconds> now_{};
     std::atomic<bool> woken_ = false;
     IdleHandler on_idle_;

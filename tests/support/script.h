@@ -75,7 +75,7 @@ public:
     /// What run() does with a message, in place of translating and dispatching it.
     void set_pump(Pump pump) { pump_ = std::move(pump); }
 
-    bool ran_out() const { return times_ran_out_ > 0; }
+    bool ran_out() const { return ran_out_; }
 
 private:
     using Limit = std::optional<platform::Milliseconds>;
@@ -87,14 +87,15 @@ private:
     void tap_now(const platform::RECT& area);
     bool try_to_choose(std::u16string_view caption);
     void on_idle(Limit limit);
-    void close_what_is_in_front();
+    void get_out_of_modal_loop();
 
     MemoryHost& host_;
     const platform::Device& device_;
     std::deque<Step> steps_;
     Pump pump_;
     bool waiting_in_run_ = false;
-    int times_ran_out_ = 0;
+    bool ran_out_ = false;
+    int requests_to_close_ = 0; ///< Since the last step.
 };
 
 } // namespace test

@@ -1,0 +1,34 @@
+#include "platform/shell/resources.h"
+
+#include "platform/device_state.h"
+#include "platform/shell/resource_table.h"
+#include "platform/text/unicode.h"
+
+namespace platform {
+
+HINSTANCE LoadLibraryExW(std::u16string_view name, DWORD) {
+    const DeviceState* device = DeviceState::current();
+    const bool found =
+        device && device->kind == DeviceKind::smartphone && to_lower(name) == u"tapres.dll";
+    return found ? tapres_library : HINSTANCE{};
+}
+
+bool FreeLibrary(HINSTANCE library) {
+    return library == tapres_library;
+}
+
+// Neither module has an icon or a bitmap that goes by a number, so these three find nothing.
+
+HICON LoadIconW(HINSTANCE, UINT) {
+    return {};
+}
+
+HBITMAP LoadBitmapW(HINSTANCE, UINT) {
+    return {};
+}
+
+int CommandBar_AddBitmap(HWND, HINSTANCE, UINT, int, int, int) {
+    return -1;
+}
+
+} // namespace platform
