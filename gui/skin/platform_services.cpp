@@ -56,7 +56,8 @@ bool uses_soft_keys() {
 }
 
 Point get_screen_size() {
-    return {GetDeviceCaps(GetDC(), HORZRES), GetDeviceCaps(GetDC(), VERTRES)};
+    const ScreenDC screen{GetDC()};
+    return {GetDeviceCaps(screen.get(), HORZRES), GetDeviceCaps(screen.get(), VERTRES)};
 }
 
 WorkArea get_workarea(InputPanel input_panel) {
