@@ -1,0 +1,22 @@
+#include "audio/formats/file_window.h"
+
+#include <algorithm>
+
+namespace audio {
+
+std::span<const std::uint8_t> FileWindow::from(int offset) {
+    if (offset < 0 || offset >= size_) return {};
+    const int left = size_ - offset;
+    if (offset < start_ || fill_ - (offset - start_) < std::min(lookahead, left)) {
+        const auto room = std::span(bytes_).first(std::min<std::size_t>(bytes_.size(), left));
+        start_ = offset;
+        fill_ = file_.seek(offset) ? file_.read(room) : 0;
+    }
+    return std::span(bytes_).first(fill_).subspan(offset - start_);
+}
+
+bool has_mark(std::span<const std::uint8_t> bytes, std::string_view mark) {
+    return bytes.size() >= mark.size() && std::equal(mark.begin(), mark.end(), bytes.begin());
+}
+
+} // namespace audio

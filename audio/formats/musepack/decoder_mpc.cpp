@@ -1,0 +1,110 @@
+#include "audio/formats/musepack/decoder_mpc.h"
+
+#include <array>
+
+namespace audio {
+namespace {
+
+/// A seek in libmpcdec reads until it has passed enough packets and takes no notice of a read that
+/// fails, so the only way out is to throw this through it. It holds no resource meanwhile.
+struct SeekAbandoned {};
+
+DecoderMPC& owner_of(mpc_reader* callbacks) {
+    return *static_cast<DecoderMPC*>(callbacks->data);
+}
+
+std::int16_t to_16_bits(float sample) {
+    // In this order the comparisons also catch the NaN that a damaged frame can give.
+    const float raised = std::min(std::max(0.0F, sample * 32768 + 32768), 65535.0F);
+    return static_cast<std::int16_t>(static_cast<int>(raised) - 32768);
+}
+
+} // namespace
+
+DecoderMPC::DecoderMPC(std::u16string_view path) : DecodingReader(path) {
+    auto layout = MPCLayout::scan(file_);
+    if (!layout) return;
+    layout_ = std::move(*layout);
+    demux_.reset(mpc_demux_init(&callbacks_));
+    if (!demux_) return;
+
+    mpc_streaminfo info{};
+    mpc_demux_get_info(demux_.get(), &info);
+    channels_ = static_cast<int>(info.channels);
+    sample_rate_ = static_cast<int>(info.sample_freq);
+    bitrate_ = truncate(info.average_bitrate);
+
+    const auto length_of = [&](std::int64_t packets) {
+        const std::int64_t samples = packets * MPC_FRAME_LENGTH << info.block_pwr;
+        const auto lead_in = static_cast<std::int64_t>(info.beg_silence + MPC_DECODER_SYNTH_DELAY);
+        return std::min(samples - lead_in, mpc_streaminfo_get_length_samples(&info));
+    };
+    whole_length_ = length_of(layout_.whole_packets);
+    accept_file(length_of(layout_.begun_packets));
+}
+
+PCMData DecoderMPC::decode(int) {
+    if (is_end()) return {};
+    std::array<MPC_SAMPLE_FORMAT, MPC_DECODER_BUFFER_LENGTH> samples;
+    mpc_frame_info frame{.buffer = samples.data()};
+    if (mpc_demux_decode(demux_.get(), &frame) != MPC_STATUS_OK || frame.bits == -1) {
+        if (whole_length_ - position_ > MPC_FRAME_LENGTH) decoder_failed_ = true;
+        return {};
+    }
+
+    const int frames = std::min(static_cast<int>(frame.samples), length_units() - position_);
+    PCMData pcm = PCMData::allocate(frames, channels_, sample_rate_);
+    std::transform(samples.begin(), samples.begin() + frames * channels_,
+                   pcm.writable_samples().begin(), to_16_bits);
+    position_ += frames;
+    return pcm;
+}
+
+bool DecoderMPC::seek_decoder(int frame) {
+    position_ = frame;
+    seeking_ = true;
+    try {
+        const mpc_status status = mpc_demux_seek_sample(demux_.get(), frame);
+        seeking_ = false;
+        return status == MPC_STATUS_OK;
+    } catch (SeekAbandoned&) {
+        seeking_ = false;
+        return false;
+    }
+}
+
+mpc_reader DecoderMPC::make_callbacks() {
+    return {
+        .read =
+            [](mpc_reader* self, void* buffer, mpc_int32_t size) {
+                const std::span bytes(static_cast<std::uint8_t*>(buffer), std::max(size, 0));
+                return owner_of(self).read_stream(bytes);
+            },
+        .seek = [](mpc_reader* self, mpc_int32_t offset) -> mpc_bool_t {
+            if (offset >= 0) owner_of(self).stream_position_ = offset;
+            return offset >= 0;
+        },
+        .tell = [](mpc_reader* self) { return owner_of(self).stream_position_; },
+        .get_size = [](mpc_reader* self) { return owner_of(self).layout_.size(); },
+        .canseek = [](mpc_reader*) -> mpc_bool_t { return MPC_TRUE; },
+        .data = this,
+    };
+}
+
+int DecoderMPC::read_stream(std::span<std::uint8_t> buffer) {
+    const int start = stream_position_;
+    const int header_size = static_cast<int>(layout_.header.size());
+    for (; stream_position_ < header_size && !buffer.empty(); buffer = buffer.subspan(1))
+        buffer.front() = layout_.header[stream_position_++];
+
+    const int wanted = std::min<int>(layout_.size() - stream_position_, std::ssize(buffer));
+    if (wanted > 0 && file_.seek(layout_.begin + stream_position_ - header_size))
+        stream_position_ += file_.read(buffer.first(wanted));
+
+    // While it seeks, the library may look once past the end, but not from beyond it.
+    const bool is_lost = start > layout_.size() || (wanted > 0 && stream_position_ == start);
+    if (seeking_ && is_lost) throw SeekAbandoned{};
+    return stream_position_ - start;
+}
+
+} // namespace audio

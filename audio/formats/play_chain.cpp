@@ -1,0 +1,92 @@
+#include "audio/formats/play_chain.h"
+
+#include "audio/formats/mp3/decoder_mp3.h"
+#include "audio/formats/mp3/file_reader_mp3.h"
+#include "audio/formats/mp3/id3_tag.h"
+#include "audio/formats/musepack/decoder_mpc.h"
+#include "audio/formats/vorbis/decoder_vorbis.h"
+#include "audio/formats/wav/decoder_adpcm.h"
+#include "audio/formats/wav/decoder_gsm.h"
+#include "audio/formats/wav/file_reader_wav.h"
+#include "base/os/path.h"
+
+namespace audio {
+namespace {
+
+template <typename Reader>
+class PlayChainReaderOnlyBase : public PlayChain {
+public:
+    PlayChainReaderOnlyBase(std::u16string_view path, std::u16string_view format_name)
+        : PlayChain(path, format_name), reader_(path) {}
+
+    FileReader& reader() final { return reader_; }
+    void accept(Visitor& visitor) final { visitor.visit(reader_); }
+
+protected:
+    Reader reader_;
+};
+
+template <typename Reader>
+class PlayChainReaderOnly final : public PlayChainReaderOnlyBase<Reader> {
+public:
+    using PlayChainReaderOnlyBase<Reader>::PlayChainReaderOnlyBase;
+
+    Provider<PCMData>& provider() override { return this->reader_; }
+};
+
+template <typename Reader, typename Decoder>
+class PlayChainReaderDecoder : public PlayChainReaderOnlyBase<Reader> {
+public:
+    PlayChainReaderDecoder(std::u16string_view path, std::u16string_view format_name)
+        : PlayChainReaderOnlyBase<Reader>(path, format_name) {
+        connect(this->reader_, &decoder_);
+    }
+
+    Provider<PCMData>& provider() final { return decoder_; }
+
+private:
+    Decoder decoder_;
+};
+
+class PlayChainMP3 final : public PlayChainReaderDecoder<FileReaderMP3, DecoderMP3> {
+public:
+    PlayChainMP3(std::u16string_view path, std::u16string_view format_name)
+        : PlayChainReaderDecoder(path, format_name) {
+        if (const ID3v1Tag tag(path); !tag.title.empty()) title_ = tag.title;
+    }
+};
+
+struct Format {
+    std::u16string_view name;
+    std::unique_ptr<PlayChain> (*open)(std::u16string_view path, std::u16string_view name);
+};
+
+template <typename Chain>
+std::unique_ptr<PlayChain> open(std::u16string_view path, std::u16string_view name) {
+    return std::make_unique<Chain>(path, name);
+}
+
+// MPEG audio has no signature, so it comes last.
+constexpr Format formats[] = {
+    {u"PCM", open<PlayChainReaderOnly<FileReaderWAVPCM>>},
+    {u"ADPCM", open<PlayChainReaderDecoder<FileReaderWAVADPCM, DecoderADPCM>>},
+    {u"GSM", open<PlayChainReaderDecoder<FileReaderWAVGSM, DecoderGSM>>},
+    {u"Vorbis", open<PlayChainReaderOnly<DecoderVorbis>>},
+    {u"MPC", open<PlayChainReaderOnly<DecoderMPC>>},
+    {u"mp3", open<PlayChainMP3>},
+};
+
+} // namespace
+
+PlayChain::PlayChain(std::u16string_view path, std::u16string_view format_name)
+    : format_name_(format_name), title_(os::get_file_name(path)) {}
+
+std::unique_ptr<PlayChain> PlayChain::create(std::u16string_view path) {
+    for (const Format& format : formats) {
+        auto chain = format.open(path, format.name);
+        if (chain->reader().is_valid()) return chain;
+    }
+    return nullptr;
+}
+
+} // namespace audio

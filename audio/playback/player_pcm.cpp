@@ -1,0 +1,34 @@
+#include "audio/playback/player_pcm.h"
+
+#include "audio/formats/file_reader.h"
+#include "audio/playback/player_pcm_impl.h"
+#include "base/os/fatal_error.h"
+
+namespace audio {
+
+PlayerPCM::PlayerPCM() : impl_(std::make_unique<PlayerPCMImpl>(*this, lock_)) {}
+
+PlayerPCM::~PlayerPCM() = default;
+
+bool PlayerPCM::play() {
+    return impl_->play();
+}
+
+bool PlayerPCM::stop() {
+    return impl_->stop();
+}
+
+int PlayerPCM::latency() const {
+    return impl_->latency();
+}
+
+int PlayerPCM::heard_position(const FileReader& reader) const {
+    const liba::Lock lock(lock_);
+    return std::max(reader.position_units() - reader.backlog_units(latency()), 0);
+}
+
+void PlayerPCM::on_data(const PCMData&) {
+    os::fatal_error(u"PlayerPCM::on_data", u"on_data unexpected - player is active object");
+}
+
+} // namespace audio
