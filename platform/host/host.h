@@ -1,10 +1,12 @@
 #pragma once
 
 #include "platform/graphics/geometry.h"
+#include "platform/host/speaker.h"
 #include "platform/windows/handles.h"
 
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -64,6 +66,10 @@ public:
     virtual void set_in_front(bool in_front) = 0;
     /// Holds off the screen saver for a while.
     virtual void keep_awake() = 0;
+
+    /// Starts a stream of sound, which must end before the host does. Never null. For any thread.
+    virtual std::unique_ptr<Speaker> open_speaker(SoundFormat format,
+                                                  Speaker::ProgressHandler on_progress) = 0;
 };
 
 } // namespace platform

@@ -40,7 +40,8 @@ SDL_AudioDeviceID open_card(SoundFormat format) {
     if (card)
         SDL_PauseAudioDevice(card, 0);
     else
-        std::fprintf(stderr, "Chimeforge: no sound card, so playing silently (%s)\n", SDL_GetError());
+        std::fprintf(stderr, "Chimeforge: no sound card, so playing silently (%s)\n",
+                     SDL_GetError());
     is_missing = !card;
     return card;
 }
@@ -123,7 +124,8 @@ private:
 
 } // namespace
 
-std::unique_ptr<Speaker> open_sdl_speaker(SoundFormat format, Speaker::ProgressHandler on_progress) {
+std::unique_ptr<Speaker> open_sdl_speaker(SoundFormat format,
+                                          Speaker::ProgressHandler on_progress) {
     return std::make_unique<SdlSpeaker>(format, std::move(on_progress));
 }
 

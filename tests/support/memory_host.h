@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/host/host.h"
+#include "tests/support/memory_sound.h"
 
 #include <atomic>
 #include <deque>
@@ -29,6 +30,7 @@ public:
     platform::HCURSOR cursor() const { return cursor_; }
     bool is_in_front() const { return in_front_; }
     int keep_awake_count() const { return keep_awake_count_; }
+    MemorySound& sound() { return sound_; }
 
     platform::Milliseconds now() const override { return now_; }
     std::optional<platform::InputEvent> wait(std::optional<platform::Milliseconds> limit) override;
@@ -37,6 +39,11 @@ public:
     void set_cursor(platform::HCURSOR cursor) override { cursor_ = cursor; }
     void set_in_front(bool in_front) override { in_front_ = in_front; }
     void keep_awake() override { ++keep_awake_count_; }
+    std::unique_ptr<platform::Speaker>
+    open_speaker(platform::SoundFormat format,
+                 platform::Speaker::ProgressHandler on_progress) override {
+        return sound_.open_speaker(format, std::move(on_progress));
+    }
 
 private:
     void let_other_threads_rest();
@@ -52,6 +59,7 @@ private:
     platform::HCURSOR cursor_{};
     bool in_front_ = true;
     int keep_awake_count_ = 0;
+    MemorySound sound_;
 };
 
 } // namespace test

@@ -31,7 +31,8 @@ std::optional<MPCLayout> scan_version_7(FileWindow& window, int begin, int end) 
         if (length == 0 || bit > end_bit) break;
     }
     const int packets = static_cast<int>(frames);
-    return MPCLayout{.begin = begin, .end = end, .whole_packets = packets, .begun_packets = packets};
+    return MPCLayout{
+        .begin = begin, .end = end, .whole_packets = packets, .begun_packets = packets};
 }
 
 /// Seven bits from each byte, for as long as its top bit is set.

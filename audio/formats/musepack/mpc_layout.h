@@ -11,8 +11,8 @@ namespace audio {
 /// Where the stream lies in a Musepack file, and how much of it is really there.
 ///
 /// libmpcdec trusts every size, length and seek table that it reads, and crashes or searches for
-/// ever when one is wrong. So it is shown only `header` followed by the bytes from `begin` to `end`,
-/// and is never asked for more packets than were counted here.
+/// ever when one is wrong. So it is shown only `header` followed by the bytes from `begin` to
+/// `end`, and is never asked for more packets than were counted here.
 struct MPCLayout {
     /// Nothing when the file is not Musepack of stream version 7 or 8, or its header is absurd.
     static std::optional<MPCLayout> scan(os::File& file);

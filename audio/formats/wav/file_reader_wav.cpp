@@ -67,7 +67,8 @@ bool FileReaderWAVPCM::play_forward(int units) {
 
 FileReaderWAVADPCM::FileReaderWAVADPCM(std::u16string_view path) : FileReaderWAV(path) {
     if (!info_.read_info(file_)) return;
-    accept_blocks({.frames = info_.samples_per_block}, info_.fact_samples / info_.samples_per_block);
+    accept_blocks({.frames = info_.samples_per_block},
+                  info_.fact_samples / info_.samples_per_block);
 }
 
 ADPCMData FileReaderWAVADPCM::read(int blocks) {
@@ -83,7 +84,8 @@ bool FileReaderWAVADPCM::play_forward(int units) {
 
 FileReaderWAVGSM::FileReaderWAVGSM(std::u16string_view path) : FileReaderWAV(path) {
     if (!info_.read_info(file_)) return;
-    accept_blocks({.frames = info_.samples_per_block}, info_.fact_samples / info_.samples_per_block);
+    accept_blocks({.frames = info_.samples_per_block},
+                  info_.fact_samples / info_.samples_per_block);
 }
 
 bool FileReaderWAVGSM::play_forward(int units) {
