@@ -23,7 +23,8 @@ protected:
     }
 
     /// Whether a ringtone was made. A file must remain then, and only then.
-    bool convert(int start = 0, int finish = 0, const std::function<void()>& after_a_step = [] {}) {
+    bool convert(
+        int start = 0, int finish = 0, const std::function<void()>& after_a_step = [] {}) {
         bool made = false;
         {
             Conversion conversion(source, output, start, finish);
@@ -60,7 +61,8 @@ TEST_P(ConvertingEach, CutsTheMarkedStretchIntoAMonoMp3) {
     ASSERT_TRUE(convert(mark_at(1.5), mark_at(3.5)));
 
     EXPECT_EQ(run_command("ffprobe -v error -show_entries stream=codec_name,channels,bit_rate "
-                          "-of csv=p=0 " + shell_word(storage.host_path(output))),
+                          "-of csv=p=0 " +
+                          shell_word(storage.host_path(output))),
               "mp3,1,64000\n");
 
     // An encoder puts a little silence around what it is given.
@@ -92,7 +94,8 @@ TEST_F(Converting, AlwaysComesToAnEnd) {
         {"finish beyond the end", wav, 1 << 30, 2},
         {"cut-off WAV", wav.substr(0, wav.size() / 2 + 1), -1, 0.99},
         {"cut-off Musepack", musepack.substr(0, musepack.size() / 2), 0, 1},
-        {"large tags", make_id3v2_tag(std::string(500'000, 'x')) + mp3 + std::string(9000, 'x'), 0, 2},
+        {"large tags", make_id3v2_tag(std::string(500'000, 'x')) + mp3 + std::string(9000, 'x'), 0,
+         2},
         {"hole in an Ogg stream", holed, 0, 6.5},
     };
     for (const auto& [name, file, finish, least_seconds] : cases) {

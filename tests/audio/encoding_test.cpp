@@ -14,7 +14,8 @@ protected:
     Encoding() { connect(encoder, &output); }
 
     void encode(int frames, int channels, int rate) {
-        encoder.on_data(test::make_pcm(std::vector<std::int16_t>(frames * channels), channels, rate));
+        encoder.on_data(
+            test::make_pcm(std::vector<std::int16_t>(frames * channels), channels, rate));
     }
 
     EncoderMP3 encoder{64000};
@@ -73,11 +74,13 @@ TEST_F(Encoding, RemembersThatLameFailed) {
 using Writing = test::AudioFileTest;
 
 MP3Data frame_of(const std::string& bytes) {
-    return {liba::SharedBuffer(test::as_bytes(bytes + "lookahead")), static_cast<int>(bytes.size())};
+    return {liba::SharedBuffer(test::as_bytes(bytes + "lookahead")),
+            static_cast<int>(bytes.size())};
 }
 
 TEST_F(Writing, KeepsTheOrderOfSmallAndHugeBlocks) {
-    const std::string blocks[] = {"first", std::string(120001, 'h'), "", std::string(120000, 'c'), "last"};
+    const std::string blocks[] = {"first", std::string(120001, 'h'), "", std::string(120000, 'c'),
+                                  "last"};
     std::string expected = "old";
     storage.write(path, expected);
     {

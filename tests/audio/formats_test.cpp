@@ -157,8 +157,9 @@ TEST_F(Formats, WhatIsNotAudioGivesNoChainButAnEmptyFileDoes) {
 }
 
 TEST_F(Formats, EachBlockOfAChainedOggCarriesTheFormatOfItsStream) {
-    const auto chain = open(encode_sweep(encodings::vorbis, 1) +
-                            encode_sweep({"mono", "ffmpeg -v error -i in.wav -ac 1 -ar 22050 -f ogg out"}, 1));
+    const auto chain =
+        open(encode_sweep(encodings::vorbis, 1) +
+             encode_sweep({"mono", "ffmpeg -v error -i in.wav -ac 1 -ar 22050 -f ogg out"}, 1));
     std::map<std::pair<int, int>, int> frames;
     for (PCMData block; (block = chain->provider().read(100)).frames() > 0;) {
         EXPECT_LE(block.frames(), 100);

@@ -52,7 +52,8 @@ TEST_F(Mp3, NeedsTwoFramesAndHandsOutTheLastWithZerosAfterIt) {
     storage.write(path, frame + frame);
     FileReaderMP3 reader(path);
     EXPECT_EQ(reader.read(1).frame_length, 417);
-    EXPECT_THAT(reader.read(1).buffer.bytes(), testing::ElementsAreArray(as_bytes(field(frame, 2000))));
+    EXPECT_THAT(reader.read(1).buffer.bytes(),
+                testing::ElementsAreArray(as_bytes(field(frame, 2000))));
     EXPECT_TRUE(reader.is_end());
 }
 

@@ -81,7 +81,8 @@ TEST(Mixer, AveragesTheChannelsOnTheSixteenBitScale) {
 
 TEST(Mixer, PassesOnWhatItDoesNotMix) {
     const std::vector<std::uint8_t> bytes(12);
-    for (const PCMData& block : {block_of(bytes, 2, 24), block_of(bytes, 0, 16), block_of({}, 2, 8)}) {
+    for (const PCMData& block :
+         {block_of(bytes, 2, 24), block_of(bytes, 0, 16), block_of({}, 2, 8)}) {
         const PCMData result = Mixer().process(block);
         EXPECT_EQ(result.buffer.data(), block.buffer.data());
         EXPECT_EQ(result.bits_per_sample, block.bits_per_sample);

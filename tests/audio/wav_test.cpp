@@ -103,7 +103,8 @@ TEST_F(Wav, GsmReadsNoFurtherThanTheBlockThatIsAskedFor) {
 TEST(Adpcm, SilencesABlockWithAnUnknownPredictorAndSurvivesAGrowingStep) {
     const std::string ever_louder = "\0\xFF\x7F\0\0\0\0"s + std::string(57, '\x77');
     const std::string blocks = "\7" + ever_louder.substr(1) + ever_louder;
-    const PCMData pcm = DecoderADPCM().decode({liba::SharedBuffer(as_bytes(blocks)), 1, 4, 8000, 64});
+    const PCMData pcm =
+        DecoderADPCM().decode({liba::SharedBuffer(as_bytes(blocks)), 1, 4, 8000, 64});
 
     std::vector<std::int16_t> expected(116 + 2, 0);
     expected.resize(2 * 116, 32767);

@@ -13,8 +13,14 @@ using namespace std::chrono_literals;
 
 void MemoryHost::advance(Milliseconds time) {
     let_other_threads_rest();
-    now_ = now() + time;
-    let_other_threads_rest();
+    do {
+        // Whoever feeds a speaker must get a turn before it has run dry.
+        const Milliseconds step = sound_.has_open_speaker() ? std::min(time, 100ms) : time;
+        time -= step;
+        now_ = now() + step;
+        sound_.play_for(step);
+        let_other_threads_rest();
+    } while (time > 0ms);
 }
 
 void MemoryHost::let_other_threads_rest() {

@@ -20,7 +20,7 @@ public:
     void on_idle(IdleHandler handler) { on_idle_ = std::move(handler); }
     void queue(platform::InputEvent event) { input_.push_back(std::move(event)); }
 
-    /// Moves the clock, then lets the threads that this sets going come to rest.
+    /// Moves the clock and plays sound, then lets the threads that this sets going come to rest.
     void advance(platform::Milliseconds time);
 
     platform::Frame frame() const { return {size_, pixels_}; }

@@ -32,7 +32,8 @@ Sound parse_wav(std::string_view wav) {
     Sound sound{.channels = fields.u16(), .sample_rate = fields.i32()};
     const std::string_view data = wav.substr(wav.find("data") + 8);
     sound.samples.resize(data.size() / 2);
-    std::copy_n(data.data(), sound.samples.size() * 2, reinterpret_cast<char*>(sound.samples.data()));
+    std::copy_n(data.data(), sound.samples.size() * 2,
+                reinterpret_cast<char*>(sound.samples.data()));
     return sound;
 }
 
@@ -53,7 +54,8 @@ std::string encode_sweep(const Encoding& encoding, double seconds) {
     std::vector<std::int16_t> samples;
     for (int frame = 0; frame < seconds * sweep_rate; ++frame) {
         const double time = static_cast<double>(frame) / sweep_rate;
-        const double tone = 12000 * std::sin(turn * (lowest_hertz + hertz_per_second * time / 2) * time);
+        const double tone =
+            12000 * std::sin(turn * (lowest_hertz + hertz_per_second * time / 2) * time);
         const int noise = frame / sweep_rate % 2 ? static_cast<int>(random() % 2000) - 1000 : 0;
         samples.push_back(static_cast<std::int16_t>(tone + noise));
         samples.push_back(static_cast<std::int16_t>(tone - noise));
@@ -63,10 +65,11 @@ std::string encode_sweep(const Encoding& encoding, double seconds) {
 
 std::string make_wav(int channels, int sample_rate, std::span<const std::int16_t> samples) {
     const auto rate = static_cast<std::uint32_t>(sample_rate);
-    return "RIFF" + little_endian(36 + samples.size_bytes(), 4) + "WAVEfmt " + little_endian(16, 4) +
-           little_endian(1, 2) + little_endian(channels, 2) + little_endian(rate, 4) +
-           little_endian(rate * channels * 2, 4) + little_endian(channels * 2, 2) +
-           little_endian(16, 2) + "data" + little_endian(samples.size_bytes(), 4) +
+    return "RIFF" + little_endian(36 + samples.size_bytes(), 4) + "WAVEfmt " +
+           little_endian(16, 4) + little_endian(1, 2) + little_endian(channels, 2) +
+           little_endian(rate, 4) + little_endian(rate * channels * 2, 4) +
+           little_endian(channels * 2, 2) + little_endian(16, 2) + "data" +
+           little_endian(samples.size_bytes(), 4) +
            std::string(reinterpret_cast<const char*>(samples.data()), samples.size_bytes());
 }
 
@@ -102,7 +105,8 @@ double Sound::sweep_time_at(double moment) const {
 }
 
 Sound decode_with_ffmpeg(std::string_view file) {
-    return parse_wav(transform("in", file, "ffmpeg -v error -i in -bitexact -map_metadata -1 -f wav out"));
+    return parse_wav(
+        transform("in", file, "ffmpeg -v error -i in -bitexact -map_metadata -1 -f wav out"));
 }
 
 Sound decode_with_sox(std::string_view file) {

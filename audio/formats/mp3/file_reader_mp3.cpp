@@ -12,7 +12,7 @@ namespace {
 constexpr int block_size = 2000;
 
 /// Two seconds of the shortest frames, which is more than the player keeps queued.
-constexpr std::window_.size() t remembered_frames = 256;
+constexpr std::size_t remembered_frames = 256;
 
 constexpr std::uint8_t sync_byte = 0xFF;
 
