@@ -34,7 +34,7 @@ TEST_F(Encoding, KeepsAllOfItsInputHoweverThatIsCutUp) {
     const auto is_loud = [](int sample) { return std::abs(sample) > 6000; };
     const auto first = std::ranges::find_if(sound.samples, is_loud);
     const auto last = std::find_if(sound.samples.rbegin(), sound.samples.rend(), is_loud).base();
-    EXPECT_NEAR(last - first, input.samples.size(), 200);
+    EXPECT_NEAR((last - first) / 2.0 / sound.sample_rate, seconds, 0.002);
     EXPECT_EQ(sound.channels, 2);
     EXPECT_TRUE(encoder.is_good());
 }

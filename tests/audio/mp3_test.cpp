@@ -17,9 +17,8 @@ std::optional<MP3Header> parse(std::uint32_t bits) {
     return parse_mp3_header(as_bytes(bytes));
 }
 
-std::string field(std::string text, int width) {
-    text.resize(width);
-    return text;
+std::string field(const std::string& text, std::size_t width) {
+    return text + std::string(width - text.size(), '\0');
 }
 
 const std::string id3v1 = "TAG" + field("Caf\xE9   ", 30) + field("Artist\0junk"s, 30) +
@@ -45,7 +44,7 @@ TEST(Mp3Header, GivesTheFormatAndLengthOfAFrame) {
 }
 
 TEST_F(Mp3, NeedsTwoFramesAndHandsOutTheLastWithZerosAfterIt) {
-    const std::string frame = "\xFF\xFB\x90\x00"s + std::string(413, 'x');
+    const std::string frame = "\xFF\xFB\x90\x00"s.append(413, 'x');
     EXPECT_FALSE(open(frame));
     EXPECT_FALSE(open(frame + id3v1));
 

@@ -101,7 +101,7 @@ TEST_F(Wav, GsmReadsNoFurtherThanTheBlockThatIsAskedFor) {
 }
 
 TEST(Adpcm, SilencesABlockWithAnUnknownPredictorAndSurvivesAGrowingStep) {
-    const std::string ever_louder = "\0\xFF\x7F\0\0\0\0"s + std::string(57, '\x77');
+    const std::string ever_louder = "\0\xFF\x7F\0\0\0\0"s.append(57, '\x77');
     const std::string blocks = "\7" + ever_louder.substr(1) + ever_louder;
     const PCMData pcm =
         DecoderADPCM().decode({liba::SharedBuffer(as_bytes(blocks)), 1, 4, 8000, 64});
