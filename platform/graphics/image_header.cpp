@@ -1,5 +1,7 @@
 #include "platform/graphics/image_header.h"
 
+#include "platform/graphics/gif_codes.h"
+
 #include <cstdlib>
 #include <string_view>
 
@@ -45,7 +47,6 @@ std::size_t gif_palette_bytes(int flags) {
 /// The size of the first frame, which is the one that gets decoded.
 std::optional<SIZE> gif_size(Fields file) {
     constexpr int graphic_control = 0xF9;
-    constexpr int max_code_size = 8;
 
     std::size_t at = 13 + gif_palette_bytes(file.u8(10));
     while (file.u8(at) == '!') {
@@ -54,10 +55,12 @@ std::optional<SIZE> gif_size(Fields file) {
             at += 1 + file.u8(at);
         ++at;
     }
-    // The decoder would give up a frame with a bad code size and go on to the next.
-    const int code_size = file.u8(at + 10 + gif_palette_bytes(file.u8(at + 9)));
-    if (file.u8(at) != ',' || code_size == 0 || code_size > max_code_size) return std::nullopt;
-    return SIZE{file.little16(at + 5), file.little16(at + 7)};
+    const SIZE size{file.little16(at + 5), file.little16(at + 7)};
+    const std::size_t data = at + 10 + gif_palette_bytes(file.u8(at + 9));
+    if (file.u8(at) != ',' || data > file.bytes.size() ||
+        !has_sound_gif_codes(file.bytes.subspan(data), std::int64_t{size.cx} * size.cy))
+        return std::nullopt;
+    return size;
 }
 
 std::optional<SIZE> jpeg_size(Fields file) {

@@ -15,7 +15,7 @@ struct ImageHeader {
     SIZE size; ///< What a decoder would take memory for. Any numbers, negative ones included.
 };
 
-/// Nothing for another format, and for a file so odd that a decoder might find another size.
+/// Nothing for another format, and for a file that a decoder cannot be trusted with.
 std::optional<ImageHeader> read_image_header(std::span<const std::uint8_t> file);
 
 } // namespace platform

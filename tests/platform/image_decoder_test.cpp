@@ -35,12 +35,22 @@ TEST(ImageDecoder, ComesBackFromAFileCutShortAnywhere) {
     }
 }
 
-TEST(ImageDecoder, IsNotFooledByAHugeGifFrame) {
+TEST(ImageDecoder, KeepsUnsoundGifFramesFromTheLibrary) {
     const auto screen = "GIF89a\1\0\1\0\0\0\0"s;
-    const auto huge_frame = ",\0\0\0\0\xFF\xFF\xFF\xFF\0\2\0"s;
-    const auto bad_frame = ",\0\0\0\0\1\0\1\0\0\x7F"s;
-    EXPECT_EQ(read_image_header(as_bytes(screen + huge_frame))->size, (SIZE{65535, 65535}));
-    EXPECT_FALSE(read_image_header(as_bytes(screen + bad_frame + huge_frame)));
+    const auto bad_code_size = ",\0\0\0\0\1\0\1\0\0\x7F"s;
+    const auto huge = ",\0\0\0\0\xFF\xFF\xFF\xFF\0\2\0"s;
+    const auto codes_in_a_circle =
+        ",\3\2\2\2\3\3\3\3\4\6\4\4\4\4\4\x08\6\6\2\2\3\2\2\2\3\3\3\6\5\6"s +
+        std::string(28, '\x1D') + "\xC3\0\0\0"s + std::string(6, '\x1D');
+    for (const std::string& frames : {huge, bad_code_size + huge, codes_in_a_circle})
+        EXPECT_FALSE(read_image_header(as_bytes(screen + frames)));
+}
+
+TEST(ImageDecoder, ReadsAGifThatFillsItsCodeTable) {
+    const std::string file =
+        to_image_file(Surface({200, 200}, 0x808080), "-vf noise=alls=100 -c:v gif");
+    EXPECT_GT(file.size(), 10'000U);
+    EXPECT_TRUE(decode_image(as_bytes(file)));
 }
 
 TEST(ImageDecoder, KeepsTheColourOfTransparentPixels) {
