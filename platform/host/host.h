@@ -59,7 +59,8 @@ public:
     /// Ends the present wait or the next one. For any thread.
     virtual void wake() = 0;
 
-    /// Shows the changed part of a frame. When the size is new, all of it has changed.
+    /// Shows the changed part of a frame. When the size is new, all of it has changed. The pixels
+    /// may be read again from wait().
     virtual void present(const Frame& frame, const RECT& changed) = 0;
     virtual void set_cursor(HCURSOR cursor) = 0;
     /// Puts the device in front of the user's other programs, or out of their way.

@@ -1,0 +1,105 @@
+#include "platform/host/sdl_host.h"
+
+#include "platform/host/sdl_input.h"
+#include "platform/host/sdl_speaker.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string_view>
+
+namespace platform {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr Milliseconds awake_time = 10s;
+
+bool start_video() {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_DOUBLE_CLICK_RADIUS, "6");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
+
+    // Acceleration costs 100 MB and half a second. Only X11 has a frame buffer without it.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if (driver == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // These are what SDL falls back on, silently, when it finds no display.
+    return driver != "offscreen" && driver != "dummy";
+}
+
+void push_event(SDL_EventType type) {
+    SDL_Event event{};
+    event.type = type;
+    SDL_PushEvent(&event);
+}
+
+} // namespace
+
+SdlHost::SdlHost(int zoom) : zoom_(zoom), has_display_(start_video()) {}
+
+SdlHost::~SdlHost() {
+    signals_.reset();
+    window_.reset();
+    SDL_Quit();
+}
+
+Milliseconds SdlHost::now() const {
+    return duration_cast<Milliseconds>(std::chrono::steady_clock::now().time_since_epoch());
+}
+
+std::optional<InputEvent> SdlHost::wait(std::optional<Milliseconds> limit) {
+    if (awake_until_ && now() >= *awake_until_) {
+        awake_until_.reset();
+        SDL_EnableScreenSaver();
+    }
+    const Milliseconds longest = awake_until_ ? awake_time : 24h;
+
+    SDL_Event event;
+    int timeout = static_cast<int>(std::min(limit.value_or(longest), longest).count());
+    for (; SDL_WaitEventTimeout(&event, timeout) == 1; timeout = 0) {
+        if (event.type == SDL_WINDOWEVENT && window_) window_->on_event(event.window);
+        if (auto input = translate_input(event, zoom_)) return input;
+    }
+    return std::nullopt;
+}
+
+void SdlHost::wake() {
+    push_event(SDL_USEREVENT);
+}
+
+void SdlHost::present(const Frame& frame, const RECT& changed) {
+    if (!window_) open_window(frame.size);
+    window_->present(frame, changed);
+}
+
+void SdlHost::open_window(SIZE screen) {
+    signals_.emplace([] { push_event(SDL_QUIT); });
+    window_.emplace(screen, zoom_);
+    window_->set_cursor(cursor_);
+    if (window_->is_open()) return;
+
+    std::fprintf(stderr, "Chimeforge: cannot open a window: %s\n", SDL_GetError());
+    push_event(SDL_QUIT);
+}
+
+void SdlHost::set_cursor(HCURSOR cursor) {
+    cursor_ = cursor;
+    if (window_) window_->set_cursor(cursor);
+}
+
+void SdlHost::set_in_front(bool in_front) {
+    if (window_) window_->set_in_front(in_front);
+}
+
+void SdlHost::keep_awake() {
+    if (!std::exchange(awake_until_, now() + awake_time)) SDL_DisableScreenSaver();
+}
+
+std::unique_ptr<Speaker> SdlHost::open_speaker(SoundFormat format,
+                                               Speaker::ProgressHandler on_progress) {
+    return open_sdl_speaker(format, std::move(on_progress));
+}
+
+} // namespace platform

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/host/host.h"
+#include "platform/host/sdl_window.h"
+#include "platform/host/signal_watcher.h"
+
+namespace platform {
+
+/// The device on a desktop. Its window opens with the first frame, so a second start of the
+/// program, which shows nothing, leaves no trace. Until then a signal simply ends the process.
+class SdlHost final : public Host {
+public:
+    explicit SdlHost(int zoom);
+    ~SdlHost() override;
+    SdlHost(const SdlHost&) = delete;
+    SdlHost& operator=(const SdlHost&) = delete;
+
+    /// Without one, the host is good for nothing.
+    bool has_display() const { return has_display_; }
+
+    Milliseconds now() const override;
+    std::optional<InputEvent> wait(std::optional<Milliseconds> limit) override;
+    void wake() override;
+    void present(const Frame& frame, const RECT& changed) override;
+    void set_cursor(HCURSOR cursor) override;
+    void set_in_front(bool in_front) override;
+    void keep_awake() override;
+    std::unique_ptr<Speaker> open_speaker(SoundFormat format,
+                                          Speaker::ProgressHandler on_progress) override;
+
+private:
+    void open_window(SIZE screen);
+
+    int zoom_;
+    bool has_display_;
+    std::optional<SignalWatcher> signals_;
+    std::optional<SdlWindow> window_;
+    HCURSOR cursor_{};
+    std::optional<Milliseconds> awake_until_;
+};
+
+} // namespace platform

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/host/host.h"
+
+#include <SDL.h>
+
+namespace platform {
+
+/// What a desktop event means to the device, if anything. A key press takes the character that
+/// it typed out of SDL's queue.
+std::optional<InputEvent> translate_input(const SDL_Event& event, int zoom);
+
+} // namespace platform
