@@ -63,7 +63,8 @@ std::variant<Environment, EnvironmentError> read_environment(const VariableReade
     const auto refuse = [&](const char* name, const std::string& expected) {
         std::string value = variable(name);
         std::ranges::replace(value, '\n', ' ');
-        return EnvironmentError{std::string(name) + " is \"" + value + "\", but must be " + expected};
+        return EnvironmentError{std::string(name) + " is \"" + value + "\", but must be " +
+                                expected};
     };
 
     const auto kind = parse_kind(variable("CHIMEFORGE_DEVICE"));

@@ -16,14 +16,14 @@ struct KeyMapping {
 };
 
 constexpr KeyMapping key_mappings[] = {
-    {SDLK_LEFT, VK_LEFT},        {SDLK_RIGHT, VK_RIGHT},     {SDLK_UP, VK_UP},
-    {SDLK_DOWN, VK_DOWN},        {SDLK_RETURN, VK_RETURN},   {SDLK_KP_ENTER, VK_RETURN},
-    {SDLK_TAB, VK_TAB},          {SDLK_HOME, VK_HOME},       {SDLK_END, VK_END},
-    {SDLK_PAGEUP, VK_PRIOR},     {SDLK_PAGEDOWN, VK_NEXT},   {SDLK_F1, VK_TSOFT1},
-    {SDLK_F2, VK_TSOFT2},        {SDLK_ESCAPE, VK_TBACK},    {SDLK_BACKSPACE, VK_BACK},
-    {SDLK_SPACE, VK_SPACE},      {SDLK_INSERT, VK_INSERT},   {SDLK_DELETE, VK_DELETE},
-    {SDLK_APPLICATION, VK_APPS}, {SDLK_LSHIFT, VK_SHIFT},    {SDLK_RSHIFT, VK_SHIFT},
-    {SDLK_LCTRL, VK_CONTROL},    {SDLK_RCTRL, VK_CONTROL},   {SDLK_LALT, VK_MENU},
+    {SDLK_LEFT, VK_LEFT},        {SDLK_RIGHT, VK_RIGHT},   {SDLK_UP, VK_UP},
+    {SDLK_DOWN, VK_DOWN},        {SDLK_RETURN, VK_RETURN}, {SDLK_KP_ENTER, VK_RETURN},
+    {SDLK_TAB, VK_TAB},          {SDLK_HOME, VK_HOME},     {SDLK_END, VK_END},
+    {SDLK_PAGEUP, VK_PRIOR},     {SDLK_PAGEDOWN, VK_NEXT}, {SDLK_F1, VK_TSOFT1},
+    {SDLK_F2, VK_TSOFT2},        {SDLK_ESCAPE, VK_TBACK},  {SDLK_BACKSPACE, VK_BACK},
+    {SDLK_SPACE, VK_SPACE},      {SDLK_INSERT, VK_INSERT}, {SDLK_DELETE, VK_DELETE},
+    {SDLK_APPLICATION, VK_APPS}, {SDLK_LSHIFT, VK_SHIFT},  {SDLK_RSHIFT, VK_SHIFT},
+    {SDLK_LCTRL, VK_CONTROL},    {SDLK_RCTRL, VK_CONTROL}, {SDLK_LALT, VK_MENU},
 };
 
 /// 0 for a key that the device lacks.
@@ -81,7 +81,8 @@ std::optional<InputEvent> translate_input(const SDL_Event& event, int zoom) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         if (event.button.button != SDL_BUTTON_LEFT) return std::nullopt;
-        return PointerEvent{action_of(event.button), {event.button.x / zoom, event.button.y / zoom}};
+        return PointerEvent{action_of(event.button),
+                            {event.button.x / zoom, event.button.y / zoom}};
     default: return std::nullopt;
     }
 }
