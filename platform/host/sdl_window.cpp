@@ -3,6 +3,8 @@
 #include "platform/shell/cursors.h"
 #include "platform/shell/resource_table.h"
 
+#include <utility>
+
 namespace platform {
 namespace {
 

@@ -56,10 +56,9 @@ void PopupMenu::on_pointer(const PointerEvent& event) {
 }
 
 void PopupMenu::describe(ShellView& view) const {
-    for (const Level& level : levels_) {
-        PopupView& popup = view.popups.emplace_back(level.view);
-        if (level.current) popup.rows[*level.current].highlighted = true;
-    }
+    for (const Level& level : levels_)
+        view.popups.push_back(level.view);
+    if (const auto row = levels_.back().current) view.popups.back().rows[*row].highlighted = true;
 }
 
 bool PopupMenu::is_stale() const {

@@ -46,7 +46,7 @@ Theme::Theme(const DeviceSettings& settings)
     : screen_(settings.screen), bar_height_(bar_height_of(settings)),
       dots_per_inch_(dots_per_inch_of(settings)) {
     const int body = scaled(12);
-    const int bar = std::min(body, bar_height_ * 11 / 20);
+    const int bar = std::min(body, bar_height_ * 2 / 3);
     fonts_ = {make_font(body, FW_NORMAL), make_font(body, FW_BOLD), make_font(bar, FW_NORMAL),
               make_font(bar, FW_BOLD)};
 }

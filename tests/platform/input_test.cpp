@@ -94,7 +94,7 @@ TEST_F(Input, TheCaptureFollowsTheStylusOutOfTheWindow) {
     EXPECT_EQ(window.wparams(WM_CAPTURECHANGED).size(), 1U);
 
     user.pen_down({110, 110}).run();
-    const RecordingWindow dialog(window);
+    const RecordingWindow dialog = window.open_dialog();
     EXPECT_EQ(window.wparams(WM_CAPTURECHANGED).size(), 2U);
 }
 

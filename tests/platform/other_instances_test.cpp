@@ -53,7 +53,7 @@ private:
         std::this_thread::sleep_for(50ms);
 
         RecordingWindow window;
-        const RecordingWindow dialog(window);
+        const RecordingWindow dialog = window.open_dialog();
         window.on[WM_COPYDATA] = [&](WPARAM, LPARAM record) {
             const auto& data = *reinterpret_cast<const COPYDATASTRUCT*>(record);
             SetForegroundWindow(window);

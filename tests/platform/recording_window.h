@@ -33,6 +33,10 @@ public:
 
     operator platform::HWND() const { return handle_; }
 
+    RecordingWindow open_dialog(std::u16string_view title = {}) const {
+        return RecordingWindow(handle_, title);
+    }
+
     /// The messages since the last call.
     std::vector<platform::UINT> take_messages() {
         std::vector<platform::UINT> numbers;

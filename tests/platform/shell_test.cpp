@@ -110,7 +110,7 @@ TEST_F(Shell, ADropDownIsFilledAsItOpensAndItsCommandComesAfterItCloses) {
 TEST_F(Shell, OnlyTheActiveWindowsBarAndOkButtonShow) {
     const HWND bar = add_bar(window, {{.iString = u"Left"}, {.iString = u"Right"}});
     {
-        const RecordingWindow dialog(window);
+        const RecordingWindow dialog = window.open_dialog();
         SHDoneButton(dialog, SHDB_SHOW);
         EXPECT_THAT(device.bar_captions(), IsEmpty());
         user.tap_ok().left_soft_key().run();

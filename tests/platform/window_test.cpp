@@ -37,7 +37,7 @@ TEST_F(Windows, HearOfTheirSizeTheFirstTimeAndWhenItChanges) {
 TEST_F(Windows, HandActivationBackToADisabledOwner) {
     const RecordingWindow bystander;
     for (const bool destroy : {false, true}) {
-        const RecordingWindow dialog(window, u"Dialog");
+        const RecordingWindow dialog = window.open_dialog(u"Dialog");
         EXPECT_EQ(GetParent(dialog), window);
         EXPECT_EQ(GetFocus(), dialog);
         EXPECT_EQ(device.title(), u"Dialog");
@@ -54,7 +54,7 @@ TEST_F(Windows, HandActivationBackToADisabledOwner) {
 }
 
 TEST_F(Windows, AreComposedInOrderAndOnlyChangesArePresented) {
-    RecordingWindow dialog(window);
+    RecordingWindow dialog = window.open_dialog();
     dialog.color = 0xFF0000;
     MoveWindow(dialog, 50, 100, 60, 60);
     SetForegroundWindow(window);
@@ -121,8 +121,8 @@ TEST_F(Windows, HearOfTheInputPanel) {
 }
 
 TEST_F(Windows, CloseFromTheInnermostOutUntilOneRefuses) {
-    RecordingWindow stubborn(window);
-    RecordingWindow dialog(stubborn);
+    RecordingWindow stubborn = window.open_dialog();
+    RecordingWindow dialog = stubborn.open_dialog();
     stubborn.on[WM_CLOSE] = [](WPARAM, LPARAM) {};
     const HMENU menu = CreatePopupMenu();
     AppendMenuW(menu, MF_STRING, 1, u"Entry");

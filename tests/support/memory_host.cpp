@@ -11,6 +11,10 @@ namespace test {
 using namespace platform;
 using namespace std::chrono_literals;
 
+void MemoryHost::queue(const InputEvent& event) {
+    input_.push_back(event);
+}
+
 void MemoryHost::advance(Milliseconds time) {
     let_other_threads_rest();
     do {

@@ -18,7 +18,7 @@ public:
     using IdleHandler = std::function<void(std::optional<platform::Milliseconds> limit)>;
 
     void on_idle(IdleHandler handler) { on_idle_ = std::move(handler); }
-    void queue(platform::InputEvent event) { input_.push_back(std::move(event)); }
+    void queue(const platform::InputEvent& event);
 
     /// Moves the clock and plays sound, then lets the threads that this sets going come to rest.
     void advance(platform::Milliseconds time);
