@@ -95,7 +95,7 @@ TEST_F(SkinCompiler, AMistakeNamesItsLineAndWritesNothing) {
         {"<point A='0 32768'/>", "32768 is out of range"},
         {"<color A='#12345G'/>", "\"#12345G\" is not a colour"},
         {"<font A='9 Tahoma'/>", "\"9 Tahoma\" is not a font"},
-        {"<string A='" + std::string(32500, 'x') + "'/>", "names and texts no longer fit"},
+        {std::string("<string A=''/>").insert(11, 32500, 'x'), "names and texts no longer fit"},
         {"<include file='nothing.xml'/>", "cannot read"},
         {"<int A=1/>", "Error parsing element attribute"},
     };
