@@ -33,6 +33,9 @@ public:
     /// Converts a little more. The last step completes the file, and there always is a last step.
     void step();
 
+    /// Gives up the ringtone, even one that has been made. No step may be under way.
+    void discard() { state_ = State::failed; }
+
     /// From 0 to 1.
     double progress() const;
     bool is_done() const { return state_ != State::running; }

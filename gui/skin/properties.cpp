@@ -25,6 +25,10 @@ bool Properties::check_version(std::u16string_view version_id, Point screen_size
            suits_screen(*header, screen_size);
 }
 
+bool Properties::has_form(std::u16string_view form) const {
+    return is_valid() && skin_->choose_variant(form);
+}
+
 void Properties::load_skin(std::u16string_view skin_path, Point screen_size) {
     skin_ = std::make_unique<PropertiesImpl>(skin_path, screen_size);
     refresh_skin();

@@ -46,6 +46,9 @@ public:
     /// Whether the skin has this version id, unless that is empty, and suits device and screen.
     bool check_version(std::u16string_view version_id, Point screen_size) const;
 
+    /// Whether the skin is valid and has a variant of the form that fits.
+    bool has_form(std::u16string_view form) const;
+
     /// The new skin replaces the old one even when it is not valid.
     void load_skin(std::u16string_view skin_path, Point screen_size);
     void load_skin_and_language(std::u16string_view skin_path, std::u16string_view language_file,

@@ -47,7 +47,9 @@ public:
         return find_in<Node>(get_form(form), key);
     }
 
-    /// The variant of a form that best fills the screen.
+    /// The variant of a form that best fills the screen. The skin must be valid.
+    std::optional<SectionNode> choose_variant(Name form);
+    /// The same, but to find none is fatal.
     SectionNode get_form(Name form);
 
     /// Nothing when the skin has no picture or font of the node's index.
@@ -69,7 +71,6 @@ private:
     bool load_pictures_and_fonts();
     std::optional<SectionNode> find_section(Name form, Name section);
     std::optional<SectionNode> search(Cache& cache, SkinOffset root, Name name);
-    std::optional<SectionNode> choose_variant(Name form);
     std::optional<Point> size_if_fitting(const SectionNode& variant);
     void require_skin() const;
     [[noreturn]] void report(Name place, const std::u16string& complaint) const;

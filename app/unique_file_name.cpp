@@ -1,0 +1,45 @@
+#include "app/unique_file_name.h"
+
+#include "base/liba/conversions.h"
+#include "base/os/file_info.h"
+#include "base/os/finder.h"
+#include "base/os/path.h"
+
+#include <algorithm>
+
+namespace app {
+namespace {
+
+constexpr std::size_t least_digits = 3;
+
+int highest_number(std::u16string_view folder, std::u16string_view prefix) {
+    os::FileFinder finder;
+    finder.find(folder, std::u16string(prefix) + u'*', u"*");
+
+    int highest = 0;
+    for (const std::u16string& path : finder.paths()) {
+        int number = 0;
+        if (liba::parse_int(os::get_file_stem(path).erase(0, prefix.size()), number))
+            highest = std::max(highest, number);
+    }
+    return highest;
+}
+
+} // namespace
+
+std::u16string make_unique_file_name(std::u16string_view folder, std::u16string_view prefix,
+                                     std::u16string_view extension) {
+    using liba::operator<<;
+
+    // The first try can be taken by a folder, or by a number too large to have been counted.
+    for (long number = highest_number(folder, prefix) + 1L;; ++number) {
+        std::string digits = liba::format_number(number);
+        if (digits.size() < least_digits) digits.insert(0, least_digits - digits.size(), '0');
+
+        std::u16string path = os::remove_trailing_separator(folder);
+        path << u"/" << prefix << digits << u"." << extension;
+        if (!os::FileInfo(path).exists()) return path;
+    }
+}
+
+} // namespace app
