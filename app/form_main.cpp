@@ -20,7 +20,7 @@ constexpr double delay_before_playing = 1.0;
 /// The text, or as much of its end after "..." as is narrower than the frame's room.
 std::u16string shorten_from_start(std::u16string_view text, const tessel::ControlFrame& frame) {
     const tessel::Font font = frame.get_font(u"Normal");
-    const int room = frame.get_bounds().inside(frame.get_insets(u"Border")).size.x;
+    const int room = frame.get_size().x - frame.get_insets(u"Border").total().x;
 
     std::u16string caption(text);
     while (!text.empty() && font.measure(caption).x >= room) {

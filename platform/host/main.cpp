@@ -2,6 +2,7 @@
 #include "platform/host/environment.h"
 #include "platform/host/sdl_host.h"
 #include "platform/shell/resources.h"
+#include "platform/storage/first_tune.h"
 #include "platform/storage/mounts.h"
 #include "platform/win_main.h"
 
@@ -39,6 +40,7 @@ int main() {
     const Mounts mounts({environment.store, environment.card, executable_path()});
     if (!mounts.is_usable())
         return refuse_to_start("CHIMEFORGE_STORE: cannot make the folder " + environment.store);
+    if (mounts.is_new()) write_first_tune();
 
     SdlHost host(environment.zoom);
     if (!host.has_display()) return refuse_to_start("there is no display to open a window on");

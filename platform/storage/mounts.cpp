@@ -88,6 +88,7 @@ bool survives_as_utf8(std::u16string_view path) {
 
 Mounts::Mounts(StorageLayout layout) : layout_(std::move(layout)) {
     mounted = &layout_;
+    new_ = !exists(descend(layout_.store, split_names(special_folder(CSIDL_PERSONAL))));
     std::error_code error;
     for (const auto& [number, path] : special_folders)
         std::filesystem::create_directories(descend(layout_.store, split_names(path)), error);

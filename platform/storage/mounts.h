@@ -26,9 +26,12 @@ public:
 
     /// False when the store could not be made.
     bool is_usable() const { return usable_; }
+    /// Whether the store had no My Documents before.
+    bool is_new() const { return new_; }
 
 private:
     StorageLayout layout_;
+    bool new_ = false;
     bool usable_ = false;
 };
 
