@@ -71,7 +71,7 @@ TEST_F(SkinCompiler, RendersEveryScaleAndGivesTheSameBytesEveryTime) {
             .substr(0, 3 * width);
     };
     EXPECT_EQ(first_row(u"half_x2.png", 1), std::string("\xFF\x80\0", 3));
-    EXPECT_EQ(first_row(u"half_x2_8.png", 8), std::string(9, '\xFF') + std::string(15, '\0'));
+    EXPECT_EQ(first_row(u"half_x2_8.png", 8), std::string(9, '\xFF').append(15, '\0'));
 
     const auto files = output();
     // The skin, four scales with alpha maps, and four without.
