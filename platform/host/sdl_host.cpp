@@ -16,6 +16,9 @@ using namespace std::chrono_literals;
 constexpr Milliseconds awake_time = 10s;
 
 bool start_video() {
+    // Left to search for a display, SDL's drivers print complaints of their own.
+    if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) return false;
+
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -28,12 +31,6 @@ bool start_video() {
     if (driver == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // These are what SDL falls back on, silently, when it finds no display.
     return driver != "offscreen" && driver != "dummy";
-}
-
-void push_event(SDL_EventType type) {
-    SDL_Event event{};
-    event.type = type;
-    SDL_PushEvent(&event);
 }
 
 } // namespace
@@ -57,41 +54,41 @@ std::optional<InputEvent> SdlHost::wait(std::optional<Milliseconds> limit) {
     }
     const Milliseconds longest = awake_until_ ? awake_time : 24h;
 
-    SDL_Event event;
-    int timeout = static_cast<int>(std::min(limit.value_or(longest), longest).count());
-    for (; SDL_WaitEventTimeout(&event, timeout) == 1; timeout = 0) {
-        if (event.type == SDL_WINDOWEVENT && window_) window_->on_event(event.window);
-        if (auto input = translate_input(event, zoom_)) return input;
-    }
-    return std::nullopt;
+    const auto event = events_.wait(std::min(limit.value_or(longest), longest));
+    if (!event) return std::nullopt;
+    if (event->type == SDL_WINDOWEVENT && window_) window_->on_event(event->window);
+    return translate_input(*event, zoom_);
 }
 
 void SdlHost::wake() {
-    push_event(SDL_USEREVENT);
+    events_.push(SDL_USEREVENT);
 }
 
 void SdlHost::present(const Frame& frame, const RECT& changed) {
     if (!window_) open_window(frame.size);
     window_->present(frame, changed);
+    events_.look_again();
 }
 
 void SdlHost::open_window(SIZE screen) {
-    signals_.emplace([] { push_event(SDL_QUIT); });
+    signals_.emplace([this] { events_.push(SDL_QUIT); });
     window_.emplace(screen, zoom_);
     window_->set_cursor(cursor_);
-    if (window_->is_open()) return;
+    if (window_->get()) return events_.watch(window_->get());
 
     std::fprintf(stderr, "Chimeforge: cannot open a window: %s\n", SDL_GetError());
-    push_event(SDL_QUIT);
+    events_.push(SDL_QUIT);
 }
 
 void SdlHost::set_cursor(HCURSOR cursor) {
     cursor_ = cursor;
     if (window_) window_->set_cursor(cursor);
+    events_.look_again();
 }
 
 void SdlHost::set_in_front(bool in_front) {
     if (window_) window_->set_in_front(in_front);
+    events_.look_again();
 }
 
 void SdlHost::keep_awake() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/host/host.h"
+#include "platform/host/sdl_events.h"
 #include "platform/host/sdl_window.h"
 #include "platform/host/signal_watcher.h"
 
@@ -33,6 +34,7 @@ private:
 
     int zoom_;
     bool has_display_;
+    SdlEvents events_;
     std::optional<SignalWatcher> signals_;
     std::optional<SdlWindow> window_;
     HCURSOR cursor_{};

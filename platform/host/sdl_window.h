@@ -15,7 +15,8 @@ class SdlWindow {
 public:
     SdlWindow(SIZE screen, int zoom);
 
-    bool is_open() const { return window_ != nullptr; }
+    /// Null when it could not be opened.
+    SDL_Window* get() const { return window_.get(); }
 
     void present(const Frame& frame, const RECT& changed);
     /// Shows the last frame again where the desktop has lost it.
