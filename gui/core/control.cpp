@@ -30,7 +30,7 @@ Properties& Control::get_properties() const {
 
 void Control::set_bounds(Point position, Point size) {
     const Bounds bounds{limit_point(position), limit_point(size)};
-    if (bounds.position == bounds_.position && bounds.size == bounds_.size) return;
+    if (bounds == bounds_) return;
     invalidate();
     bounds_ = bounds;
     invalidate();

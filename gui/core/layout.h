@@ -49,6 +49,8 @@ struct Bounds {
         return {{x.start, y.start}, {x.length, y.length}};
     }
 
+    friend constexpr bool operator==(const Bounds&, const Bounds&) = default;
+
     constexpr Span on(Axis axis) const { return {along(axis, position), along(axis, size)}; }
 
     /// The rectangle with its span on one axis replaced.
