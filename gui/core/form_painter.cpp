@@ -28,6 +28,12 @@ bool read_flicker_switch() {
     return flicker != 0;
 }
 
+/// A skin can make a window of any size, and a buffer would hold and paint all of it.
+bool is_mostly_off_screen(const RECT& client) {
+    const Point screen = get_screen_size();
+    return std::int64_t{client.width()} * client.height() > std::int64_t{4} * screen.x * screen.y;
+}
+
 void fill(HDC dc, const RECT& area, Color color) {
     const OwnedBrush brush{CreateSolidBrush(color.rgb())};
     FillRect(dc, area, brush.get());
@@ -70,9 +76,10 @@ void FormPainter::paint() {
     EndPaint(window, request);
 }
 
-/// False when there is no memory for it.
+/// False when the window has to do without.
 bool FormPainter::prepare_back_buffer(const RECT& client) {
     if (back_buffer_) return true;
+    if (is_mostly_off_screen(client)) return false;
     back_buffer_ = OwnedBitmap(CreateCompatibleBitmap({client.width(), client.height()}));
     if (!back_buffer_) return false;
     fill(HDCSelector(back_buffer_.get()).get_dc(), client, unpainted_in_buffer);

@@ -35,6 +35,12 @@ using std::to_string;
 
 namespace {
 
+const std::string usual_styles = R"(
+    <style name="UsualForm">
+      <point Size="200 200"/> <int StartPosition="4"/> <picture Background="#000000"/>
+    </style>
+    <style name="UsualControl"><point Size="20 20"/></style>)";
+
 std::string describe(const GridCellEvent& cell) {
     return to_string(cell.column) + "," + to_string(cell.row) + " at " + to_string(cell.offset.x) +
            "," + to_string(cell.offset.y);
@@ -49,7 +55,7 @@ Stage::Stage(const std::string& skin, DeviceKind kind)
 }
 
 void Stage::load_skin(const std::string& skin) {
-    properties_.load_skin(build_skin(storage(), skin), get_screen_size());
+    properties_.load_skin(build_skin(storage(), usual_styles + skin), get_screen_size());
 }
 
 void Stage::reload_skin() {
@@ -62,15 +68,13 @@ std::uint32_t Stage::pixel(const Form& form, Point point) const {
 }
 
 std::string form_source(const std::string& name, const std::string& controls) {
-    return "<form name='" + name +
-           "'><point Size='200 200'/><int StartPosition='4'/><picture Background='#000000'/>" +
-           controls + "</form>";
+    return "<form style='UsualForm' name='" + name + "'>" + controls + "</form>";
 }
 
 std::string control_source(const std::string& name, const std::string& position,
                            const std::string& properties, const std::string& kind) {
-    return "<control name='" + name + (kind.empty() ? "" : "' kind='" + kind) +
-           "'><point Position='" + position + "' Size='20 20'/>" + properties + "</control>";
+    return "<control style='UsualControl' name='" + name + (kind.empty() ? "" : "' kind='" + kind) +
+           "'><point Position='" + position + "'/>" + properties + "</control>";
 }
 
 TestForm::TestForm(Stage& stage, std::u16string_view name, Form* owner)

@@ -47,6 +47,7 @@ private:
 };
 
 /// The source of a black form of 200 by 200 in the work area's corner, around its controls.
+/// Properties among those may say otherwise.
 std::string form_source(const std::string& name, const std::string& controls = "");
 
 /// The source of a control of 20 by 20. `properties` may say otherwise.

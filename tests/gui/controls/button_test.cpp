@@ -150,7 +150,7 @@ TEST_F(Button, ClicksOnlyWhenPressAndReleaseAgree) {
 TEST(ShapedButton, IsNotHitWhereItIsTransparent) {
     Stage stage(R"(<image name="half"><svg width="20" height="20">
                      <rect width="10" height="20" fill="#FF0000"/></svg></image>)" +
-                button_skin("<picture Normal='half'/>"));
+                form_source("Main", control_source("b", "0 0", "<picture Normal='half'/>")));
     TestForm form(stage);
     const ControlButton button(form, u"b");
     stage.user().tap(form.at(15, 5)).run();

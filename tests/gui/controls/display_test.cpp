@@ -26,7 +26,7 @@ Bounds painted_area(Stage& stage, const Form& form) {
 std::string frame_skin(const std::string& properties) {
     return form_source("Main", control_source("text", "50 50",
                                               R"(
-        <point Size="100 100" BorderMin="10 10"/> <int Wrap="1"/>
+        <point Size="100 100" BorderMin="10 10"/>
         <font Normal="9 0 0 0 Tahoma"/> <color Normal="#FFFFFF"/>)" +
                                                   properties));
 }
@@ -54,7 +54,7 @@ TEST(Frame, AlignsItsLinesInsideItsMargins) {
         {"HAlignment='nowhere'", {{92, 85}, {16, 40}}},
     };
     for (const auto& [alignment, region] : cases) {
-        Stage stage(frame_skin("<string " + alignment + "/>"));
+        Stage stage(frame_skin("<int Wrap='1'/><string " + alignment + "/>"));
         TestForm form(stage);
         ControlFrame frame(form, u"text");
         for (const std::u16string_view text : {u"H", u"H\nH"}) {
@@ -68,7 +68,7 @@ TEST(Frame, AlignsItsLinesInsideItsMargins) {
 }
 
 TEST(Frame, EndsInAnEllipsisWhenItsLinesDoNotFit) {
-    Stage stage(frame_skin("<string HAlignment='LEFT' VAlignment='TOP'/>"));
+    Stage stage(frame_skin("<int Wrap='1'/><string HAlignment='LEFT' VAlignment='TOP'/>"));
     TestForm form(stage);
     ControlFrame frame(form, u"text");
     frame.set_text(u"\n\n\n\n\n\n\n\nWWWWWWWW");
@@ -81,7 +81,7 @@ TEST(Frame, EndsInAnEllipsisWhenItsLinesDoNotFit) {
 }
 
 TEST(Frame, WithoutWrapHasOneLine) {
-    Stage stage(frame_skin("<int Wrap='0'/><string Text='one\\ntwo three four five six'/>"));
+    Stage stage(frame_skin("<string Text='one\\ntwo three four five six'/>"));
     TestForm form(stage);
     EXPECT_EQ(ControlFrame(form, u"text").get_lines().size(), 1u);
 }

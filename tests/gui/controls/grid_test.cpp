@@ -12,7 +12,7 @@ using namespace std::chrono_literals;
 using namespace tessel;
 
 /// A view of 100 by 100, so five rows, and bars 10 thick.
-std::string grid_skin(const std::string& properties = "") {
+std::string grid_skin(const std::string& sizes = "<int ItemHeight='20' ScrollWidth='10'/>") {
     return R"(
         <kind name="Part"><picture Normal="#FFFFFF"/></kind>
         <style name="Bar">
@@ -23,10 +23,10 @@ std::string grid_skin(const std::string& properties = "") {
         <kind name="Flat" style="Bar"/>)" +
            form_source("Main", control_source("grid", "0 0",
                                               R"(
-        <point Size="100 100"/> <int ItemHeight="20" ScrollWidth="10" Gestures="1"/>
+        <point Size="100 100"/> <int Gestures="1"/>
         <string KindScroll="Upright" KindHScroll="Flat"/>
         <picture ItemNormal="#0000FF" ItemSelection="#FF0000" ItemHighlight="#00FF00"/>)" +
-                                                  properties));
+                                                  sizes));
 }
 
 class Table : public ControlGrid, public GridSelectionStrategySingleRow {

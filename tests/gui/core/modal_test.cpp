@@ -22,10 +22,19 @@ class Modal : public testing::TestWithParam<DeviceKind> {
 protected:
     void TearDown() override { EXPECT_FALSE(stage.user().ran_out()); }
 
+    /// A step runs while the loop waits for a message. This one lets the loop come round
+    /// afterwards, as it does after a handler.
+    void as_handler(const std::function<void()>& action) {
+        stage.user().then([action] {
+            action();
+            PostThreadMessageW(GetCurrentThreadId(), WM_NULL);
+        });
+    }
+
     /// Runs a form over another, and notes the end of that with the main form.
     void run_box(Form& owner, const std::string& name, const std::function<void(Form&)>& inside) {
         TestForm box(stage, u"Box", &owner);
-        stage.user().then([&] { inside(box); });
+        as_handler([&] { inside(box); });
         box.do_modal();
         main.note(name + " closed");
     }
@@ -76,7 +85,7 @@ TEST_P(Modal, ClosingTheDesktopWindowClosesFromTheInsideOut) {
 }
 
 TEST_P(Modal, EndsEvenWhenAnotherLoopHasTakenItsEndMessage) {
-    stage.user().then([&] {
+    as_handler([&] {
         run_box(main, "under a message box", [&](Form& box) {
             stage.user().then([&] { box.close(); }).tap_ok();
             Form::message_box(nullptr, u"Caption", u"Text");
