@@ -8,7 +8,7 @@ pkg_check_modules(fonts REQUIRED IMPORTED_TARGET freetype2 fontconfig)
 pkg_check_modules(pugixml REQUIRED IMPORTED_TARGET pugixml)
 
 add_library(codecs INTERFACE)
-foreach(codec mp3lame mad vorbisidec mpcdec gsm)
+foreach(codec mp3lame mad vorbisidec ogg mpcdec gsm)
     find_library(${codec}_library ${codec} REQUIRED)
     target_link_libraries(codecs INTERFACE ${${codec}_library})
 endforeach()

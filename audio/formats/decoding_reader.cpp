@@ -2,10 +2,18 @@
 
 namespace audio {
 
+void DecodingReader::use_decoder(auto action) {
+    try {
+        if (!abandoned_) action();
+    } catch (DecoderAbandoned&) {
+        abandoned_ = decoder_failed_ = true;
+    }
+}
+
 PCMData DecodingReader::read(int frames) {
     const liba::Lock lock(lock_);
     if (!is_valid() || ended_ || frames <= 0) return {};
-    if (pending_.buffer.empty()) pending_ = decode(frames);
+    if (pending_.buffer.empty()) use_decoder([&] { pending_ = decode(frames); });
     if (pending_.buffer.empty()) end_here();
     return pending_.take(frames);
 }
@@ -27,9 +35,12 @@ void DecodingReader::move_to(int units) {
     if (units == position_ && !ended_) return;
     ended_ = false;
     shortfall_ = 0;
-    if (units < length_units() && seek_decoder(units)) return;
-
-    if (units < length_units()) decoder_failed_ = true;
+    if (units < length_units()) {
+        bool arrived = false;
+        use_decoder([&] { arrived = seek_decoder(units); });
+        if (arrived) return;
+        decoder_failed_ = true;
+    }
     position_ = units;
     end_here();
 }

@@ -5,6 +5,10 @@
 
 namespace audio {
 
+/// Thrown by a read callback through a decoding library that takes no notice of a failed read and
+/// would never return. That library is not asked to decode again.
+struct DecoderAbandoned {};
+
 /// A reader whose library both reads and decodes, so that it provides PCM and counts in frames.
 class DecodingReader : public Provider<PCMData>, public FileReader {
 public:
@@ -35,9 +39,11 @@ protected:
 
 private:
     void move_to(int units) final;
+    void use_decoder(auto action);
     void end_here();
 
     PCMData pending_;
+    bool abandoned_ = false;
     bool ended_ = false;
     /// How far the position jumped when the audio ended before its stated length.
     int shortfall_ = 0;

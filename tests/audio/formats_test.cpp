@@ -169,6 +169,20 @@ TEST_F(Formats, EachBlockOfAChainedOggCarriesTheFormatOfItsStream) {
     EXPECT_EQ(chain->reader().sample_rate(), 44100);
 }
 
+TEST_F(Formats, MusepackOfVersion7IsAsLongAsItsFramesWhateverItClaims) {
+    std::string file = make_musepack_7_silence(200);
+    for (const std::uint32_t claimed : {200U, 0xFFFFFFFFU}) {
+        const auto chain = open(file.replace(4, 4, little_endian(claimed, 4)));
+        ASSERT_TRUE(chain);
+        const int length = chain->reader().length_units();
+        EXPECT_NEAR(length, 200 * 1152, claimed == 200 ? 0 : 1152);
+        chain->reader().seek_units(150 * 1152);
+        EXPECT_NEAR(pull_sound(*chain).samples.size() / 2.0, length - 150 * 1152, 1152);
+        EXPECT_FALSE(chain->reader().has_failed());
+    }
+    EXPECT_FALSE(open(file.replace(4, 4, little_endian(0, 4))));
+}
+
 TEST_F(Formats, DamageThatStopsMusepackIsNotItsEnd) {
     std::string file = encode_sweep(encodings::musepack, 10);
     file.replace(file.size() / 4, 200, 200, '\xFF');

@@ -73,6 +73,35 @@ std::string make_wav(int channels, int sample_rate, std::span<const std::int16_t
            std::string(reinterpret_cast<const char*>(samples.data()), samples.size_bytes());
 }
 
+std::string make_musepack_7_silence(int frames) {
+    std::vector<std::uint32_t> words;
+    int bits = 0;
+    const auto put = [&](std::uint32_t value, int width) {
+        for (int bit = width - 1; bit >= 0; --bit, ++bits) {
+            if (bits % 32 == 0) words.push_back(0);
+            words.back() |= (value >> bit & 1) << (31 - bits % 32);
+        }
+    };
+    constexpr std::uint32_t all_bands = 31 << 24;
+    constexpr std::uint32_t gapless = 1U << 31;
+    for (const std::uint32_t word : {std::uint32_t(frames), all_bands, 0U, 0U, gapless})
+        put(word, 32);
+    put(0, 8);
+    for (int frame = 0; frame <= frames; ++frame) {
+        // Its length, then that no band has any bits.
+        put(70, 20);
+        put(0, 8);
+        put(~0U, 31);
+        put(~0U, 31);
+        if (frame == frames - 1) put(0, 11);
+    }
+
+    std::string file = "MP+\7";
+    for (const std::uint32_t word : words)
+        file += little_endian(word, 4);
+    return file;
+}
+
 std::string make_id3v2_tag(std::string_view content) {
     std::string tag("ID3\3\0\0", 6);
     for (const int shift : {21, 14, 7, 0})

@@ -44,6 +44,9 @@ std::string encode_sweep(const Encoding& encoding, double seconds);
 /// A WAV file of 16-bit PCM.
 std::string make_wav(int channels, int sample_rate, std::span<const std::int16_t> samples);
 
+/// Silent frames in Musepack's stream version 7, which no encoder writes any more.
+std::string make_musepack_7_silence(int frames);
+
 /// An ID3 version 2 tag around any bytes.
 std::string make_id3v2_tag(std::string_view content);
 

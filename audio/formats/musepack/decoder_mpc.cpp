@@ -5,10 +5,6 @@
 namespace audio {
 namespace {
 
-/// A seek in libmpcdec reads until it has passed enough packets and takes no notice of a read that
-/// fails, so the only way out is to throw this through it. It holds no resource meanwhile.
-struct SeekAbandoned {};
-
 DecoderMPC& owner_of(mpc_reader* callbacks) {
     return *static_cast<DecoderMPC*>(callbacks->data);
 }
@@ -62,15 +58,7 @@ PCMData DecoderMPC::decode(int) {
 
 bool DecoderMPC::seek_decoder(int frame) {
     position_ = frame;
-    seeking_ = true;
-    try {
-        const mpc_status status = mpc_demux_seek_sample(demux_.get(), frame);
-        seeking_ = false;
-        return status == MPC_STATUS_OK;
-    } catch (SeekAbandoned&) {
-        seeking_ = false;
-        return false;
-    }
+    return mpc_demux_seek_sample(demux_.get(), frame) == MPC_STATUS_OK;
 }
 
 mpc_reader DecoderMPC::make_callbacks() {
@@ -101,9 +89,9 @@ int DecoderMPC::read_stream(std::span<std::uint8_t> buffer) {
     if (wanted > 0 && file_.seek(layout_.begin + stream_position_ - header_size))
         stream_position_ += file_.read(buffer.first(wanted));
 
-    // While it seeks, the library may look once past the end, but not from beyond it.
+    // A seek reads on until it has passed enough packets, even when it is given nothing.
     const bool is_lost = start > layout_.size() || (wanted > 0 && stream_position_ == start);
-    if (seeking_ && is_lost) throw SeekAbandoned{};
+    if (demux_ && is_lost) throw DecoderAbandoned{};
     return stream_position_ - start;
 }
 

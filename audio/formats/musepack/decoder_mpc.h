@@ -25,7 +25,6 @@ private:
     MPCLayout layout_;
     /// The library's place in what `layout_` shows it.
     int stream_position_ = 0;
-    bool seeking_ = false;
     /// A frame that fails before this position is damaged, and after it just cut off.
     std::int64_t whole_length_ = 0;
 

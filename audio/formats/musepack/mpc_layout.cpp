@@ -30,7 +30,8 @@ std::optional<MPCLayout> scan_version_7(FileWindow& window, int begin, int end) 
         bit += length_bits + static_cast<int>(length);
         if (length == 0 || bit > end_bit) break;
     }
-    const int packets = static_cast<int>(frames);
+    // The encoder adds a frame for the decoder's delay, without counting it.
+    const int packets = static_cast<int>(frames) + (frames == claimed_frames);
     return MPCLayout{
         .begin = begin, .end = end, .whole_packets = packets, .begun_packets = packets};
 }

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "audio/formats/decoding_reader.h"
-
-#include <tremor/ivorbisfile.h>
+#include "audio/formats/vorbis/ogg_source.h"
 
 namespace audio {
 
@@ -18,6 +17,7 @@ private:
     bool seek_decoder(int frame) override;
     void update_position();
 
+    OggSource source_{file_};
     OggVorbis_File state_{};
 };
 

@@ -1,0 +1,121 @@
+// Any bytes as an audio file: open, read, seek and cut.
+
+#include "app/conversion.h"
+#include "base/liba/byte_reader.h"
+#include "tests/fuzz/target.h"
+#include "tests/support/test_audio.h"
+#include "tests/support/test_storage.h"
+
+#include <gtest/gtest.h>
+#include <numeric>
+#include <ogg/ogg.h>
+
+namespace fuzz {
+namespace {
+
+using namespace test;
+
+constexpr std::u16string_view source = u"\\source";
+
+// A few kilobytes can hold hours of silence, so the work on one input is bounded.
+constexpr int most_reads = 40;
+constexpr int most_steps = 3;
+
+void listen(audio::PlayChain& chain) {
+    const audio::FileReader& reader = chain.reader();
+    for (int i = 0; i < most_reads; ++i) {
+        const audio::PCMData block = chain.provider().read(16384);
+        ASSERT_LE(block.frames(), 16384);
+        ASSERT_GE(reader.position_units(), 0);
+        ASSERT_LE(reader.position_units(), reader.length_units());
+        ASSERT_GE(reader.backlog_units(block.frames()), 0);
+        if (block.buffer.empty()) {
+            ASSERT_TRUE(reader.is_end());
+            return;
+        }
+    }
+}
+
+void run(std::string_view input) {
+    const TestStorage storage;
+    storage.write(source, input);
+    const auto chain = audio::PlayChain::create(source);
+    if (!chain) return;
+
+    audio::FileReader& reader = chain->reader();
+    listen(*chain);
+    for (const double share : {0.9, 0.0, 0.4}) {
+        reader.seek_seconds(reader.length_seconds() * share);
+        listen(*chain);
+    }
+
+    const int length = reader.length_units();
+    app::Conversion conversion(source, u"\\ringtone.mp3", length / 2, length - length / 8);
+    if (!conversion.has_free_space()) return;
+    for (int i = 0; i < most_steps; ++i)
+        conversion.step();
+}
+
+std::vector<std::string> make_seeds() {
+    std::vector<std::string> seeds;
+    for (const Encoding& encoding : encodings::all)
+        seeds.push_back(encode_sweep(encoding, encoding.name.ends_with("PCM") ? 0.05 : 0.3));
+
+    const Encoding others[] = {
+        {"MP3 in a WAV file", "ffmpeg -v error -i in.wav -c libmp3lame -f wav out"},
+        {"tagged MP3", "lame --quiet --add-id3v2 --tt Title in.wav out"},
+        {"chained Vorbis of small pages",
+         "for rate in 8000 11025; do "
+         "ffmpeg -v error -i in.wav -ac 1 -ar $rate -page_duration 50000 -f ogg -; done > out"},
+        {"Musepack of small packets",
+         "mpcenc --silent --num_frames 1 in.wav o.mpc && mv o.mpc out"},
+    };
+    for (const Encoding& encoding : others)
+        seeds.push_back(encode_sweep(encoding, 0.3));
+    seeds.push_back(make_musepack_7_silence(100));
+    return seeds;
+}
+
+std::string_view as_text(std::span<const std::uint8_t> bytes) {
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
+void repair_ogg_pages(std::span<std::uint8_t> input) {
+    constexpr std::size_t segment_count_at = 26;
+    for (std::size_t at = 0; (at = as_text(input).find("OggS", at)) != std::string::npos; ++at) {
+        liba::ByteReader fields(input, at + segment_count_at);
+        const auto lacing = fields.take(fields.u8());
+        const long header_size = static_cast<long>(fields.position() - at);
+        const auto body = fields.take(std::accumulate(lacing.begin(), lacing.end(), 0));
+        if (!fields.is_good()) continue;
+        ogg_page page{&input[at], header_size, &input[at] + header_size, std::ssize(body)};
+        ogg_page_checksum_set(&page);
+    }
+}
+
+void repair_musepack_header(std::span<std::uint8_t> input) {
+    liba::ByteReader fields(input, 6);
+    const std::size_t packet_size = fields.u8();
+    fields.skip(4);
+    const auto checked = fields.take(packet_size - 7);
+    if (!as_text(input).starts_with("MPCKSH") || !fields.is_good()) return;
+
+    std::uint32_t crc = 0xFFFFFFFF;
+    for (const std::uint8_t byte : checked) {
+        crc ^= byte;
+        for (int bit = 0; bit < 8; ++bit)
+            crc = crc >> 1 ^ (crc & 1 ? 0xEDB88320 : 0);
+    }
+    for (int i = 0; i < 4; ++i)
+        input[7 + i] = static_cast<std::uint8_t>(~crc >> (24 - 8 * i));
+}
+
+void repair(std::span<std::uint8_t> input) {
+    repair_ogg_pages(input);
+    repair_musepack_header(input);
+}
+
+const bool added = add_target({"audio", run, make_seeds, repair});
+
+} // namespace
+} // namespace fuzz
