@@ -3,6 +3,7 @@
 #include "app/settings.h"
 #include "base/os/path.h"
 #include "gui/controls/frame.h"
+#include "platform/shell/resources.h"
 #include "platform/storage/registry.h"
 #include "platform/text/unicode.h"
 #include "platform/win_main.h"
@@ -51,7 +52,7 @@ void TestProgram::remember_selection(std::u16string_view path, std::u16string_vi
 }
 
 int TestProgram::run() {
-    return WinMain({}, {});
+    return WinMain(platform::program_instance, {});
 }
 
 Control& TestProgram::control(std::u16string_view id) {
