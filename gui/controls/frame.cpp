@@ -107,7 +107,9 @@ void ControlFrame::paint_lines(Canvas& canvas) const {
 
 void ControlFrame::draw_line(Canvas& canvas, std::u16string_view line, const Bounds& box,
                              VAlignment vertical) const {
-    const auto draw = ellipsis_ ? &Font::draw_ellipsis : &Font::draw;
+    // A line that wrapping has made exactly as wide as the box must not lose its end.
+    const bool fits = wraps_ && measure(line).x <= box.size.x;
+    const auto draw = ellipsis_ && !fits ? &Font::draw_ellipsis : &Font::draw;
     (look_.font.*draw)(canvas, look_.color, line, box.position, box.size, alignment_.horizontal,
                        vertical);
 }

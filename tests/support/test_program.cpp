@@ -23,11 +23,12 @@ constexpr std::u16string_view panels[] = {u"panelFile", u"panelStart", u"panelFi
                                           u"panelSave"};
 
 Control* find_in(const Form& form, std::u16string_view id) {
-    if (Control* found = form.find_control(id)) return found;
+    Control* found = form.find_control(id);
     for (const std::u16string_view name : panels)
         if (Control* panel = form.find_control(name))
-            if (Control* found = panel->get_container()->find_control(id)) return found;
-    return nullptr;
+            if (Control* inside = panel->get_container()->find_control(id))
+                if (!found || panel->is_shown()) found = inside;
+    return found;
 }
 
 } // namespace

@@ -21,7 +21,8 @@ public:
     /// Runs the program to its end, and gives its exit status.
     int run();
 
-    /// The control of that id in the newest form that has one, however deep in panels.
+    /// The control of that id in the newest form that has one, if possible on a panel that is
+    /// shown.
     static tessel::Control& control(std::u16string_view id);
     template <typename Control>
     static Control& get(std::u16string_view id) {

@@ -1,0 +1,92 @@
+#include "app/control_files.h"
+#include "gui/controls/frame.h"
+#include "tests/support/test_program.h"
+
+#include <gmock/gmock.h>
+
+namespace app {
+namespace {
+
+using namespace platform;
+using test::TestProgram;
+using testing::ElementsAre;
+
+struct FileList : testing::Test {
+    static ControlFiles& list() { return TestProgram::get<ControlFiles>(u"lstFiles"); }
+
+    static std::u16string caption() {
+        return TestProgram::get<tessel::ControlFrame>(u"frmFolder").get_text();
+    }
+
+    /// A step that checks where the user is.
+    static auto is_at(std::u16string folder_caption, std::u16string selected) {
+        return [=] {
+            EXPECT_EQ(caption(), folder_caption);
+            EXPECT_EQ(list().get_selected_entry().display_name, selected);
+        };
+    }
+
+    TestProgram program;
+};
+
+TEST_F(FileList, ShowsTheParentThenFoldersThenAudioFilesByName) {
+    for (const std::u16string name :
+         {u"SONG.MP3", u"b.Wav", u"_c.OGG", u"9.mpc", u"Я.mp3", u"ю.mp3", u"a.mp3.txt", u"mp3",
+          u"x.wma", u"x.mp3\\a", u"Zed\\a"})
+        program.storage().write(u"\\Storage Card\\" + name, "");
+    program.remember_selection(u"\\Storage Card\\gone.mp3");
+
+    program.user().then(is_at(u"\\Storage Card", u"...")).then([] {
+        std::vector<std::u16string> names;
+        for (int row = 0; row < list().get_row_count(); ++row)
+            names.push_back(list().get_entry(row).display_name);
+        EXPECT_THAT(names, ElementsAre(u"...", u"x.mp3", u"Zed", u"9.mpc", u"_c.OGG", u"b.Wav",
+                                       u"SONG.MP3", u"ю.mp3", u"Я.mp3"));
+    });
+    program.run();
+}
+
+TEST_F(FileList, GoingUpSelectsTheFolderJustLeft) {
+    program.storage().write(u"\\Storage Card\\A\\x", "");
+    program.storage().write(u"\\Storage Card\\B\\x", "");
+
+    auto& user = program.user();
+    user.then(is_at(u"My device", u"My Documents"));
+    user.press(VK_DOWN, 2).press(VK_RETURN).then(is_at(u"\\Storage Card", u"..."));
+    user.press(VK_END).left_soft_key().then(is_at(u"\\Storage Card\\B", u"..."));
+    user.back().then(is_at(u"\\Storage Card", u"B"));
+    user.press(VK_HOME).press(VK_RETURN).then(is_at(u"My device", u"Storage Card"));
+    user.back().then(is_at(u"My device", u"Storage Card"));
+    program.run();
+}
+
+TEST_F(FileList, ARememberedFileFarDownIsInSightAndATapChoosesIt) {
+    for (char16_t letter = u'a'; letter <= u'z'; ++letter)
+        program.storage().write(std::u16string(u"\\Storage Card\\") + letter + u".mp3", "");
+    program.remember_selection(u"\\Storage Card\\t.mp3");
+
+    // On the fifth of the six whole rows in sight.
+    program.user().tap({100, 222}).then([] {
+        EXPECT_EQ(list().get_selected_entry().display_name, u"t.mp3");
+        EXPECT_EQ(TestProgram::panel(), u"panelStart");
+    });
+    program.run();
+}
+
+TEST_F(FileList, ALongFolderShowsItsEndAndAVanishedOneTheRoot) {
+    const std::u16string folder = u"\\Storage Card\\A folder with a name that is too long\\Inner";
+    program.storage().write(folder + u"\\song.mp3", "");
+    program.remember_selection(folder + u"\\song.mp3");
+
+    program.user().then([&] {
+        EXPECT_TRUE(caption().starts_with(u"..."));
+        EXPECT_TRUE(folder.ends_with(caption().substr(3)));
+        EXPECT_GT(caption().size(), 25U);
+        remove_all(program.storage().host_path(folder).parent_path());
+    });
+    program.user().back().then(is_at(u"My device", u"My Documents"));
+    program.run();
+}
+
+} // namespace
+} // namespace app
