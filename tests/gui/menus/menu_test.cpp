@@ -23,7 +23,7 @@ public:
         menu_filler = [](MenuEntry& menu) {
             MenuEntry& language = menu.children.emplace_back(u"Language", u"Language");
             language.children.emplace_back(u"en", u"English").checked = true;
-            language.children.emplace_back(u"de", u"Deutsch").shortcut_text = u"D";
+            language.children.emplace_back(u"de", u"Deutsch").shortcut_text = std::u16string(u"D");
             menu.mark_last_separator();
             menu.children.emplace_back(u"About", u"About").enabled = false;
             menu.children.emplace_back(u"Exit", u"Exit");
