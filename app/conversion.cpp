@@ -22,8 +22,10 @@ Conversion::Conversion(std::u16string_view source_path, std::u16string_view outp
     const bool has_finish = finish >= 1;
     if (!source_ || (has_finish && finish <= start)) return;
 
+    // An open that fails may still have made the file, but what was there before is not ours.
+    const bool is_new = !os::FileInfo(output_path).exists();
     writer_.emplace(output_path);
-    owns_output_ = writer_->is_good();
+    owns_output_ = is_new || writer_->is_good();
 
     audio::FileReader& reader = source_->reader();
     reader.seek_units(start);
