@@ -9,6 +9,11 @@
 namespace audio {
 namespace {
 
+/// Holds what one frame of input becomes, at rates from 2000 Hz up.
+constexpr int frame_output_size = 2500;
+/// The end of a stream is several frames. This is the size that LAME asks for.
+constexpr int flush_output_size = 7200;
+
 bool is_encodable(const PCMData& block) {
     return block.frames() > 0 && block.sample_rate > 0 && block.bits_per_sample == 16 &&
            (block.channels == 1 || block.channels == 2);
@@ -42,7 +47,8 @@ void EncoderMP3::flush() {
     const liba::Lock lock(lock_);
     if (!lame_) return;
     if (good_ && accumulated_frames_ > 0) encode_accumulator();
-    if (good_) push_output(lame_encode_flush(lame_.get(), output_.data(), std::ssize(output_)));
+    std::array<std::uint8_t, flush_output_size> output;
+    if (good_) push_output(output, lame_encode_flush(lame_.get(), output.data(), output.size()));
     lame_.reset();
 }
 
@@ -63,18 +69,20 @@ void EncoderMP3::start_stream(int channels, int sample_rate) {
 void EncoderMP3::encode_accumulator() {
     const int frames = std::exchange(accumulated_frames_, 0);
     std::int16_t* const samples = accumulator_.data();
-    const int room = std::ssize(output_);
-    push_output(
-        channels_ == 1
-            ? lame_encode_buffer(lame_.get(), samples, samples, frames, output_.data(), room)
-            : lame_encode_buffer_interleaved(lame_.get(), samples, frames, output_.data(), room));
+    std::array<std::uint8_t, frame_output_size> output;
+    const int result = channels_ == 1
+                           ? lame_encode_buffer(lame_.get(), samples, samples, frames,
+                                                output.data(), output.size())
+                           : lame_encode_buffer_interleaved(lame_.get(), samples, frames,
+                                                            output.data(), output.size());
+    push_output(output, result);
 }
 
-void EncoderMP3::push_output(int lame_result) {
+void EncoderMP3::push_output(std::span<const std::uint8_t> output, int lame_result) {
     if (lame_result < 0)
         good_ = false;
     else
-        push({liba::SharedBuffer(std::span(output_).first(lame_result)), lame_result});
+        push({liba::SharedBuffer(output.first(lame_result)), lame_result});
 }
 
 } // namespace audio

@@ -45,7 +45,7 @@ private:
 
     void start_stream(int channels, int sample_rate);
     void encode_accumulator();
-    void push_output(int lame_result);
+    void push_output(std::span<const std::uint8_t> output, int lame_result);
 
     const int bitrate_;
     std::unique_ptr<lame_global_struct, LameCloser> lame_;
@@ -56,7 +56,6 @@ private:
     /// Input that does not yet make a whole MPEG frame.
     std::array<std::int16_t, largest_frame * 2> accumulator_{};
     int accumulated_frames_ = 0;
-    std::array<std::uint8_t, 2500> output_{};
 };
 
 } // namespace audio

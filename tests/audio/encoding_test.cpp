@@ -64,6 +64,14 @@ TEST_F(Encoding, IgnoresBlocksThatItCannotEncode) {
     EXPECT_TRUE(encoder.is_good());
 }
 
+TEST_F(Encoding, EndsAStreamOfLargeFramesAtAnyLength) {
+    for (int frames = 2000; frames < 2600; frames += 50) {
+        encode(frames, 1, 8000);
+        encoder.flush();
+    }
+    EXPECT_TRUE(encoder.is_good());
+}
+
 TEST_F(Encoding, RemembersThatLameFailed) {
     encode(5000, 1, 500);
     encode(5000, 1, 44100);

@@ -14,6 +14,10 @@ namespace {
 constexpr std::size_t most_streams = 1000;
 constexpr std::int64_t most_setup_memory = 256 << 20;
 
+/// Tremor is shown one byte of nothing before the file. When its search backwards finds no page, it
+/// then goes on reading, and can be stopped. With a page at offset 0 it would spin without a read.
+constexpr int lead_in = 1;
+
 OggSource& source_of(void* self) {
     return *static_cast<OggSource*>(self);
 }
@@ -79,8 +83,12 @@ const ov_callbacks OggSource::callbacks{
             return 0;
         },
     .close_func = [](void*) { return 0; },
-    .tell_func = [](void* self) -> long { return source_of(self).position_; },
+    .tell_func = [](void* self) -> long { return long{lead_in} + source_of(self).position_; },
 };
+
+OggSource::OggSource(os::File& file) : window_(file), position_(-lead_in) {
+    begin_call();
+}
 
 void OggSource::begin_call() {
     // Each step back in the file costs Tremor 64 KB, however small the file is.
@@ -88,6 +96,12 @@ void OggSource::begin_call() {
 }
 
 std::size_t OggSource::read(std::span<std::uint8_t> buffer) {
+    if (position_ < 0) {
+        buffer.front() = 0;
+        position_ = 0;
+        spend(buffer.size());
+        return lead_in;
+    }
     const auto bytes = take(position_, buffer.size());
     const int start = std::exchange(position_, position_ + static_cast<int>(bytes.size()));
     const auto end = std::ranges::copy(bytes, buffer.begin()).out;
@@ -100,15 +114,21 @@ std::size_t OggSource::read(std::span<std::uint8_t> buffer) {
 }
 
 void OggSource::seek(std::int64_t offset, int whence) {
+    if (whence == SEEK_SET) offset -= lead_in;
     if (whence == SEEK_CUR) offset += position_;
     if (whence == SEEK_END) offset += window_.size();
-    position_ = static_cast<int>(std::clamp<std::int64_t>(offset, 0, window_.size()));
+    position_ = static_cast<int>(std::clamp<std::int64_t>(offset, -lead_in, window_.size()));
+}
+
+void OggSource::spend(std::size_t bytes) {
+    bytes_allowed_ -= static_cast<std::int64_t>(bytes);
+    if (bytes_allowed_ < 0) throw DecoderAbandoned{};
 }
 
 std::span<const std::uint8_t> OggSource::take(int offset, std::size_t most) {
+    spend(most);
     const auto bytes = window_.from(offset);
-    bytes_allowed_ -= static_cast<std::int64_t>(most);
-    if (bytes_allowed_ < 0 || (bytes.empty() && offset < window_.size())) throw DecoderAbandoned{};
+    if (bytes.empty() && offset < window_.size()) throw DecoderAbandoned{};
     return bytes.first(std::min(most, bytes.size()));
 }
 

@@ -16,7 +16,7 @@ class OggSource {
 public:
     static const ov_callbacks callbacks;
 
-    explicit OggSource(os::File& file) : window_(file) { begin_call(); }
+    explicit OggSource(os::File& file);
 
     /// Renews what Tremor may read.
     void begin_call();
@@ -25,11 +25,12 @@ private:
     std::size_t read(std::span<std::uint8_t> buffer);
     void seek(std::int64_t offset, int whence);
 
+    void spend(std::size_t bytes);
     std::span<const std::uint8_t> take(int offset, std::size_t most);
     void vet_stream_at(int offset);
 
     FileWindow window_;
-    int position_ = 0;
+    int position_;
     std::int64_t bytes_allowed_ = 0;
     std::set<int> vetted_offsets_;
     std::int64_t setup_memory_ = 0;
