@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# The start of every test here, whose first argument is the folder of the built program.
+set -euo pipefail
+scripts=$(dirname "$0")/../../scripts
+# shellcheck source=scripts/remote-control.sh
+source "$scripts/remote-control.sh"
+unset "${!CHIMEFORGE_@}"
+
+folder=$(mktemp -d)
+trap 'stop_programs; rm -rf "$folder"' EXIT
+
+# expect WHAT COMMAND...
+expect() {
+    "${@:2}" || { echo "FAILED: $1" >&2 && exit 1; }
+}
