@@ -50,7 +50,6 @@ private:
     void unload();
     /// Of what is being heard.
     int get_position() const;
-    void seek(int position);
     void skip(int direction);
     void follow_playing();
 

@@ -44,17 +44,10 @@ int FormMain::get_position() const {
     return chain_ ? player_.heard_position(chain_->reader()) : 0;
 }
 
-void FormMain::seek(int position) {
-    // Were the queued second of audio played out first, a mark set meanwhile would lie neither at
-    // what was heard nor at what was sought.
-    player_.stop();
-    chain_->reader().seek_units(position);
-    player_.play();
-}
-
 void FormMain::on_seek(tessel::Control& sender, double ratio) {
     if (&sender != &position_bar_ || !chain_) return;
-    seek(std::max(static_cast<int>(chain_->reader().length_units() * ratio), start_));
+    audio::FileReader& reader = chain_->reader();
+    player_.seek(reader, std::max(static_cast<int>(reader.length_units() * ratio), start_));
 }
 
 void FormMain::skip(int direction) {
@@ -62,8 +55,8 @@ void FormMain::skip(int direction) {
     const int length = chain_->reader().length_units();
     const int step = length / skips_per_file;
     const int position = get_position();
-    seek(direction > 0 ? position + std::min(step, length - position)
-                       : std::max(position - step, start_));
+    player_.seek(chain_->reader(), direction > 0 ? position + std::min(step, length - position)
+                                                 : std::max(position - step, start_));
 }
 
 void FormMain::follow_playing() {

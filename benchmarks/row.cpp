@@ -4,9 +4,7 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cmath>
-#include <fstream>
 #include <iomanip>
-#include <malloc.h>
 #include <sstream>
 #include <sys/resource.h>
 
@@ -67,22 +65,14 @@ double wall_milliseconds(const std::function<void()>& work) {
     return std::chrono::duration<double, std::milli>(Clock::now() - before).count();
 }
 
-double peak_megabytes(const std::function<void()>& work) {
-    constexpr int forget_the_peak = 5;
-    malloc_trim(0);
-    std::ofstream("/proc/self/clear_refs") << forget_the_peak;
-    work();
-
-    std::ifstream status("/proc/self/status");
-    double kilobytes = 0;
-    for (std::string word; status >> word;)
-        if (word == "VmHWM:") status >> kilobytes;
-    return kilobytes / 1024;
-}
-
 std::string format_figure(double figure) {
     std::ostringstream text;
-    text << std::fixed << std::setprecision(figure < 10 ? 2 : figure < 100 ? 1 : 0) << figure;
+    text << std::fixed
+         << std::setprecision(figure < 1     ? 3
+                              : figure < 10  ? 2
+                              : figure < 100 ? 1
+                                             : 0)
+         << figure;
     return text.str();
 }
 

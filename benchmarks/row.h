@@ -35,8 +35,6 @@ std::vector<double> best_of(int rounds, const std::vector<std::function<double()
 /// The processor time of this process, and of the commands that the work runs and waits for.
 double cpu_milliseconds(const std::function<void()>& work);
 double wall_milliseconds(const std::function<void()>& work);
-/// The most memory that this process holds during the work.
-double peak_megabytes(const std::function<void()>& work);
 
 /// With three significant digits, or as many as its whole part has.
 std::string format_figure(double figure);

@@ -22,6 +22,12 @@ int PlayerPCM::latency() const {
     return impl_->latency();
 }
 
+void PlayerPCM::seek(FileReader& reader, int units) {
+    const liba::Lock lock(lock_);
+    reader.seek_units(units);
+    impl_->drop_queued();
+}
+
 int PlayerPCM::heard_position(const FileReader& reader) const {
     const liba::Lock lock(lock_);
     return std::max(reader.position_units() - reader.backlog_units(latency()), 0);

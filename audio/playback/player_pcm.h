@@ -24,6 +24,10 @@ public:
     bool play();
     bool stop();
 
+    /// Moves the reader at the head of the connected chain, and drops all that is queued, so that
+    /// the new place is heard at once and heard_position() stays true.
+    void seek(FileReader& reader, int units);
+
     /// The frames that have been pulled and not yet heard.
     int latency() const;
 

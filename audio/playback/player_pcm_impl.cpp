@@ -51,6 +51,14 @@ bool PlayerPCMImpl::stop() {
     return wake();
 }
 
+void PlayerPCMImpl::drop_queued() {
+    const liba::Lock lock(lock_);
+    waiting_ = {};
+    waveOutReset(device_);
+    frames_queued_ = 0;
+    wake();
+}
+
 int PlayerPCMImpl::latency() const {
     const liba::Lock lock(lock_);
     if (stop_pending_) return 0;
@@ -89,11 +97,8 @@ void PlayerPCMImpl::handle(const MSG& message) {
 }
 
 void PlayerPCMImpl::carry_out_stop() {
-    waiting_ = {};
-    if (state_ == State::closed) return;
-    state_ = State::draining;
-    waveOutReset(device_);
-    frames_queued_ = 0;
+    if (state_ == State::playing) state_ = State::draining;
+    drop_queued();
 }
 
 void PlayerPCMImpl::open_device() {

@@ -20,6 +20,8 @@ public:
 
     bool play();
     bool stop();
+    /// Leaves the device open, and so costs far less than a stop and a play.
+    void drop_queued();
     int latency() const;
 
 private:

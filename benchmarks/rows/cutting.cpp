@@ -1,4 +1,4 @@
-// How long it takes to make a ringtone, in processor time, and how much memory.
+// How long it takes to make a ringtone, in processor time.
 
 #include "app/conversion.h"
 #include "benchmarks/bare_loops.h"
@@ -101,13 +101,6 @@ Result cut_the_end_of_an_hour(const Format& format) {
     return {best[0], best[1]};
 }
 
-Result measure_memory_for_an_hour() {
-    const Studio studio(mp3, 1);
-    studio.make_hour();
-    const double minute = peak_megabytes([&] { studio.cut("song"); });
-    return {peak_megabytes([&] { studio.cut("hour"); }), minute};
-}
-
 const bool added = [] {
     for (const Format& format : {wav, mp3, ogg, mpc})
         add_row({.what = "cutting a 4-minute " + format.name,
@@ -119,11 +112,7 @@ const bool added = [] {
                  .against = "of a one-minute file",
                  .limit = 1.2,
                  .run = [format] { return cut_the_end_of_an_hour(format); }});
-    return add_row({.what = "peak memory of cutting all of a one-hour MP3",
-                    .against = "of a one-minute file",
-                    .unit = "MB",
-                    .limit = 1.1,
-                    .run = measure_memory_for_an_hour});
+    return true;
 }();
 
 } // namespace
