@@ -15,11 +15,23 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr std::chrono::milliseconds progress_interval{20};
+constexpr std::chrono::milliseconds progress_interval{50};
 
-/// The card takes sound in chunks of at most 12.5 ms, and holds two of them.
+/// The card takes sound in chunks of at most 25 ms, and holds two of them. Longer ones would blur
+/// the position, and shorter ones stutter on a busy machine.
 int chunk_frames(SoundFormat format) {
-    return static_cast<int>(std::bit_floor(static_cast<unsigned>(format.sample_rate / 80)));
+    return static_cast<int>(std::bit_floor(static_cast<unsigned>(format.sample_rate / 40)));
+}
+
+void ignore_alsa_error(const char*, int, const char*, int, const char*, ...) {}
+
+/// ALSA would print a page of complaints about a missing card.
+void silence_alsa() {
+    static void* const alsa = SDL_LoadObject("libasound.so.2");
+    using SetHandler = int (*)(decltype(&ignore_alsa_error));
+    if (void* const set_handler =
+            alsa ? SDL_LoadFunction(alsa, "snd_lib_error_set_handler") : nullptr)
+        reinterpret_cast<SetHandler>(set_handler)(ignore_alsa_error);
 }
 
 /// 0 when there is no sound card.
@@ -28,6 +40,7 @@ SDL_AudioDeviceID open_card(SoundFormat format) {
     static bool is_missing = false;
     const std::lock_guard lock(mutex);
     if (is_missing) return 0;
+    silence_alsa();
 
     // Without a callback of ours, SDL's own takes the sound from a queue.
     const SDL_AudioSpec wanted{.freq = format.sample_rate,
