@@ -1,11 +1,13 @@
 #include "platform/storage/mounts.h"
 
 #include "platform/closer.h"
+#include "platform/storage/stamp.h"
 #include "platform/text/unicode.h"
 
 #include <algorithm>
 #include <dirent.h>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <span>
 #include <sys/stat.h>
@@ -53,18 +55,30 @@ bool exists(const std::string& path) {
     return lstat(path.c_str(), &status) == 0;
 }
 
+/// A folder's names by their lower case. Looking for a picture tries many names that are not
+/// there, so the latest folder's are kept for as long as it stays the same.
+const std::map<std::u16string, std::string>& spellings_in(const std::string& folder) {
+    thread_local std::optional<Stamp> known_stamp;
+    thread_local std::map<std::u16string, std::string> spellings;
+    const auto stamp = Stamp::of(folder);
+    if (stamp && stamp == known_stamp) return spellings;
+
+    spellings.clear();
+    const std::unique_ptr<DIR, Closer<closedir>> listing(opendir(folder.c_str()));
+    known_stamp = listing ? stamp : std::nullopt;
+    while (const dirent* entry = listing ? readdir(listing.get()) : nullptr)
+        if (const auto name = from_utf8(entry->d_name))
+            spellings.emplace(to_lower(*name), entry->d_name);
+    return spellings;
+}
+
 /// The folder's own spelling of a name; the given one when it has no such entry.
 std::string spelling_in(const std::string& folder, std::u16string_view name) {
     std::string exact = to_utf8(name);
     if (exists(folder + '/' + exact)) return exact;
-
-    const std::unique_ptr<DIR, Closer<closedir>> listing(opendir(folder.c_str()));
-    if (!listing) return exact;
-    while (const dirent* entry = readdir(listing.get())) {
-        const auto candidate = from_utf8(entry->d_name);
-        if (candidate && equal_ignoring_case(*candidate, name)) return entry->d_name;
-    }
-    return exact;
+    const auto& spellings = spellings_in(folder);
+    const auto found = spellings.find(to_lower(name));
+    return found == spellings.end() ? exact : found->second;
 }
 
 std::string descend(std::string folder, Names names) {

@@ -3,21 +3,16 @@
 #include "platform/storage/mounts.h"
 #include "platform/storage/open_file.h"
 #include "platform/storage/registry_text.h"
+#include "platform/storage/stamp.h"
 
 #include <cerrno>
-#include <chrono>
 #include <mutex>
-#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 namespace {
 
-using namespace std::chrono_literals;
-
 constexpr std::u16string_view registry_path = u"\\Windows\\registry.reg";
-
-/// Two edits closer together than this may leave a file with the same time stamp.
-constexpr auto stamp_resolution = 20ms;
 
 /// The registry file, parsed again only when it has changed.
 class RegistryFile {
@@ -26,20 +21,15 @@ public:
     const RegistryText* current() {
         const auto host = to_host_path(registry_path);
         if (!host) return nullptr;
-        struct stat status {};
-        if (stat(host->path.c_str(), &status) != 0)
-            return errno == ENOENT ? take({}, std::nullopt) : nullptr;
+        const auto stamp = Stamp::of(host->path);
+        if (stamp && stamp == stamp_) return &text_;
 
-        const Stamp stamp{status.st_dev, status.st_ino, status.st_size,
-                          std::chrono::seconds(status.st_ctim.tv_sec) +
-                              std::chrono::nanoseconds(status.st_ctim.tv_nsec)};
-        if (stamp == stamp_) return &text_;
-
-        const auto age = std::chrono::system_clock::now().time_since_epoch() - stamp.changed;
-        auto bytes = read_small_file(registry_path);
+        auto bytes = is_missing(host->path) ? "" : read_small_file(registry_path);
         if (!bytes) return nullptr;
-        return take(std::move(*bytes),
-                    age > stamp_resolution ? std::optional(stamp) : std::nullopt);
+        if (*bytes != bytes_) text_ = RegistryText(*bytes);
+        bytes_ = std::move(*bytes);
+        stamp_ = stamp;
+        return &text_;
     }
 
     bool change(const auto& edit) {
@@ -50,23 +40,11 @@ public:
     }
 
 private:
-    struct Stamp {
-        dev_t volume;
-        ino_t file;
-        off_t size;
-        std::chrono::nanoseconds changed;
-
-        bool operator==(const Stamp&) const = default;
-    };
-
-    const RegistryText* take(std::string bytes, const std::optional<Stamp>& stamp) {
-        if (bytes != bytes_) text_ = RegistryText(bytes);
-        bytes_ = std::move(bytes);
-        stamp_ = stamp;
-        return &text_;
+    static bool is_missing(const std::string& host_path) {
+        return access(host_path.c_str(), F_OK) != 0 && errno == ENOENT;
     }
 
-    std::optional<Stamp> stamp_; ///< None while the stamp cannot vouch for the bytes.
+    std::optional<Stamp> stamp_;
     std::string bytes_;
     RegistryText text_;
 };

@@ -34,6 +34,10 @@ TEST_F(Storage, NamesMatchInAnyCaseAndTheExactOneWins) {
     EXPECT_EQ(read_small_file(u"/storage card/äRGER/Песня.mp3"), "first");
     EXPECT_EQ(read_small_file(u"\\STORAGE CARD\\ärger\\песня.mp3"), "second");
     EXPECT_TRUE(read_small_file(u"\\Storage Card\\ÄRGER\\ПЕСНЯ.MP3"));
+
+    EXPECT_FALSE(read_small_file(u"\\Storage Card\\Ärger\\NEW"));
+    test::write_file(storage.card() / "Ärger/new", "third");
+    EXPECT_EQ(read_small_file(u"\\Storage Card\\Ärger\\NEW"), "third");
 }
 
 TEST_F(Storage, NoPathLeadsOutOfTheDevice) {

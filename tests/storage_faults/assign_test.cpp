@@ -1,4 +1,5 @@
 #include "app/settings.h"
+#include "app/skins.h"
 #include "base/os/registry.h"
 #include "tests/storage_faults/failing_calls.h"
 #include "tests/support/test_audio.h"
@@ -38,6 +39,8 @@ struct StorageFaults : testing::TestWithParam<FailingCalls::Duration> {
 
     TestProgram program{test::DeviceKind::pocket_pc, {176, 220}};
     test::TestStorage& storage = program.storage();
+    /// Holds the pictures, so that hundreds of runs need not load them again.
+    const tessel::Properties skin{default_skin, {176, 220}};
 };
 
 TEST_P(StorageFaults, WhicheverCallFailsTheReportIsTrueAndNothingIsLost) {
