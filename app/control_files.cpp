@@ -76,6 +76,11 @@ void ControlFiles::select_path(std::u16string_view path) {
 }
 
 int ControlFiles::find_row(std::u16string_view path) const {
+    // A folder of this computer can hold names that differ only in case.
+    if (const auto exact = std::ranges::find(entries_, path, &FileEntry::path);
+        exact != entries_.end())
+        return static_cast<int>(exact - entries_.begin());
+
     const FileEntry wanted(os::normalize_path(path), FileEntry::Type::none);
     int row = get_row_count() - 1;
     // The names are canonical already, which makes them the cheap test.

@@ -60,6 +60,18 @@ TEST_F(FileList, GoingUpSelectsTheFolderJustLeft) {
     program.run();
 }
 
+TEST_F(FileList, OfNamesThatDifferOnlyInCaseTheExactOneIsSelected) {
+    const std::u16string names[] = {u"SONG.mp3", u"Song.mp3", u"song.mp3"};
+    for (const std::u16string& name : names)
+        test::write_file(program.storage().card() / name, "");
+
+    for (const std::u16string& name : names) {
+        program.remember_selection(u"\\Storage Card\\" + name);
+        program.user().then(is_at(u"\\Storage Card", name));
+        program.run();
+    }
+}
+
 TEST_F(FileList, ARememberedFileFarDownIsInSightAndATapChoosesIt) {
     for (char16_t letter = u'a'; letter <= u'z'; ++letter)
         program.storage().write(std::u16string(u"\\Storage Card\\") + letter + u".mp3", "");
