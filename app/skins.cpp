@@ -11,13 +11,14 @@ bool is_fitting(const tessel::Properties& skin) {
 
     // A skin may claim a screen on which one of its forms has no room.
     const auto has_form = [&](std::u16string_view form) { return skin.has_form(form); };
-    const auto has_template = [&](std::u16string_view panel) {
-        return skin.has_form(skin.get_string(u"FormMain", panel, u"FormTemplate", {}));
+    const auto has_room = [&](std::u16string_view panel) {
+        const std::u16string name = skin.get_string(u"FormMain", panel, u"FormTemplate", {});
+        return name.empty() || skin.has_form(name);
     };
     constexpr std::u16string_view forms[] = {u"FormMain", u"FormConverting", u"FormReport"};
     constexpr std::u16string_view panels[] = {u"panelFile", u"panelStart", u"panelFinish",
                                               u"panelSave"};
-    return std::ranges::all_of(forms, has_form) && std::ranges::all_of(panels, has_template);
+    return std::ranges::all_of(forms, has_form) && std::ranges::all_of(panels, has_room);
 }
 
 void warn_of_missing_skin(const tessel::Form* owner) {

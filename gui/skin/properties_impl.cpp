@@ -24,7 +24,7 @@ void log_record_sizes() {
         os::log() << "sizeof(" << name << ")=" << size << "\n" << name << "::Size=" << size << "\n";
 }
 
-/// The log has these two lines before anything that reading the file may add.
+/// Logs the record sizes, then the work area, before anything that reading the file may add.
 Point begin_loading() {
     log_record_sizes();
     return get_workarea(InputPanel::ignore).size;

@@ -108,6 +108,7 @@ TEST(Languages, AllHaveTheSameKeys) {
         return test::run_command("iconv -f UTF-16 -t UTF-8 " + test::shell_word(file) +
                                  " | grep -o '^[A-Za-z][^ ]*' | sort");
     };
+    ASSERT_NE(keys_of(u"English"), "");
     for (const std::u16string_view language : languages)
         EXPECT_EQ(keys_of(language), keys_of(u"English"));
 }

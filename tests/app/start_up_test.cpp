@@ -69,6 +69,21 @@ TEST_F(StartUp, PrefersAFittingAlternativeSkinAndWarnsOfOneThatDoesNotFit) {
     EXPECT_EQ(program.run(), 0);
 }
 
+TEST_F(StartUp, AcceptsASkinWhosePanelsHaveNoTemplates) {
+    std::string source = "<skin version='Chimeforge_1.00'> <form name='FormMain'>";
+    for (const std::string name :
+         {"MenuMain", "pbPosition", "panelFile", "panelStart", "panelFinish", "panelSave"})
+        source += "<control name='" + name + "'/>";
+    source += "</form> <form name='FormConverting'/> <form name='FormReport'/>";
+    for (const std::string name : {"frmFolder", "lstFiles", "btnStart", "btnFinish", "chkPlay",
+                                   "btnReedit", "btnSave", "btnAssign", "btnExit"})
+        source += "<kind name='" + name + "'/>";
+    test::build_skin(storage, source + "</skin>", alternative_skin);
+
+    user.then(uses(alternative_skin));
+    program.run();
+}
+
 TEST_F(StartUp, FailsWithoutAUsableSkin) {
     storage.write(default_skin, "damaged");
     user.then([&] { EXPECT_EQ(program.message_box_text(), missing_skin_warning); }).tap_ok();
