@@ -111,7 +111,8 @@ TEST_F(StartUp, AChosenLanguageShowsAtOnceAndIsRemembered) {
     user.choose(u"Language").then([&] {
         EXPECT_THAT(program.popup_captions(),
                     UnorderedElementsAre(u"English", u"Deutsch", u"Русский"));
-        for (const MenuRowView& row : program.shell().popups.back().rows)
+        const PopupView languages = program.shell().popups.back();
+        for (const MenuRowView& row : languages.rows)
             EXPECT_EQ(row.checked, row.caption == u"English");
     });
     user.choose(u"Русский").then([&] {
