@@ -34,8 +34,14 @@ void silence_alsa() {
         reinterpret_cast<SetHandler>(set_handler)(ignore_alsa_error);
 }
 
+/// SDL keeps an error text for each thread, and frees it only for threads of its own.
+struct SdlThreadData {
+    ~SdlThreadData() { SDL_TLSCleanup(); }
+};
+
 /// 0 when there is no sound card.
 SDL_AudioDeviceID open_card(SoundFormat format) {
+    thread_local const SdlThreadData freed_with_the_thread;
     static std::mutex mutex;
     static bool is_missing = false;
     const std::lock_guard lock(mutex);

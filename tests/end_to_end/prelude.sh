@@ -5,6 +5,7 @@ scripts=$(dirname "$0")/../../scripts
 # shellcheck source=scripts/remote-control.sh
 source "$scripts/remote-control.sh"
 unset "${!CHIMEFORGE_@}"
+export LSAN_OPTIONS=print_suppressions=0:suppressions=$scripts/../tests/end_to_end/leaks.supp
 
 folder=$(mktemp -d)
 trap 'stop_programs; rm -rf "$folder"' EXIT
