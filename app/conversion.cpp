@@ -59,7 +59,7 @@ void Conversion::step() {
 
     const bool has_more = reader.play_forward(units);
     const int after = reader.position_units();
-    // A step moves nothing when less than a frame is left, or the source has only its tail to give.
+    // A step moves nothing when less than a frame is left before the finish.
     const bool is_over = !has_more || after == before || (finish_ && after >= *finish_);
 
     if (reader.has_failed() || !encoder_.is_good() || !writer_->is_good())
