@@ -11,6 +11,8 @@ struct Settings {
     /// On failure the file stays as it was.
     bool save() const;
 
+    bool operator==(const Settings&) const = default;
+
     std::u16string language_file;
     std::u16string current_folder;
     std::u16string selected_path;

@@ -40,6 +40,7 @@ Form::Form(Form* owner, Properties& properties, std::u16string_view skin_form)
 Form::~Form() {
     get_properties().remove_observer(*this);
     std::erase(live_forms, this);
+    if (modal_form == this) modal_form = nullptr;
     // They take leave of the menu manager and the window, so they cannot wait for the base class.
     destroy_skin_controls();
 }

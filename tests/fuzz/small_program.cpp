@@ -108,12 +108,12 @@ void install_small_skin(const test::TestStorage& storage) {
         test::write_file(folder / name, bytes);
 }
 
-void run_small_program(std::u16string_view path, std::string_view bytes) {
+void run_small_program(std::string_view skin) {
     // The length chooses the kind, so that a mutation can change it.
-    test::TestDevice device(test::all_device_kinds[bytes.size() % 3], {176, 220});
+    test::TestDevice device(test::all_device_kinds[skin.size() % 3], {176, 220});
     install_small_skin(device.storage());
     device.storage().write(u"\\z.wav", test::make_wav(1, 8000, {}));
-    device.storage().write(path, bytes);
+    device.storage().write(app::default_skin, skin);
 
     add_steps(device.user());
     try {

@@ -15,8 +15,8 @@ std::vector<std::string> small_skins();
 /// Puts the small skin and its pictures in the default skin's place.
 void install_small_skin(const test::TestStorage& storage);
 
-/// Takes the program through all its forms, with one of its files replaced by these bytes. The
+/// Takes the program through all its forms, with these bytes as its skin. The
 /// fatal report of a skin that lacks something ends the run; any other is a failure.
-void run_small_program(std::u16string_view path, std::string_view bytes);
+void run_small_program(std::string_view skin);
 
 } // namespace fuzz
