@@ -24,11 +24,12 @@ await() {
 
 # Sets $pid and $window.
 start_program() {
+    xdotool mousemove 0 0
     "$program" &
     pid=$!
     await xdotool search --all --onlyvisible --pid "$pid" --name '^Chimeforge$' || return
     window=$(xdotool search --all --onlyvisible --pid "$pid" --name '^Chimeforge$')
-    xdotool mousemove 0 0 windowfocus --sync "$window"
+    xdotool windowfocus --sync "$window"
 }
 
 # For the script's exit.

@@ -31,18 +31,23 @@ void log_modal_step(int step) {
 Form::Form(Form* owner, Properties& properties, std::u16string_view skin_form)
     : Container(*this, properties, skin_form, nullptr), owner_(owner),
       impl_(std::make_unique<FormImpl>(*this, owner ? owner->get_window() : HWND{})) {
-    live_forms.push_back(this);
-    properties.add_observer(*this);
     load_properties();
     create_skin_controls();
 }
 
-Form::~Form() {
-    get_properties().remove_observer(*this);
-    std::erase(live_forms, this);
-    if (modal_form == this) modal_form = nullptr;
+Form::~Form() = default;
+
+Form::Enrolment::Enrolment(Form& form) : form_(form) {
+    live_forms.push_back(&form);
+    form.get_properties().add_observer(form);
+}
+
+Form::Enrolment::~Enrolment() {
+    form_.get_properties().remove_observer(form_);
+    std::erase(live_forms, &form_);
+    if (modal_form == &form_) modal_form = nullptr;
     // They take leave of the menu manager and the window, so they cannot wait for the base class.
-    destroy_skin_controls();
+    form_.destroy_skin_controls();
 }
 
 const std::vector<Form*>& Form::get_live_forms() {

@@ -71,6 +71,16 @@ public:
     void set_input_panel(bool shown);
 
 private:
+    /// Keeps the form among the live ones. It is the last member, so that it goes first.
+    class Enrolment : liba::Nocopy {
+    public:
+        explicit Enrolment(Form& form);
+        ~Enrolment();
+
+    private:
+        Form& form_;
+    };
+
     void on_properties_changed() override { refresh(); }
 
     Form* owner_;
@@ -82,6 +92,7 @@ private:
     int start_position_ = 0;
     Placement placement_x_ = Placement::as_declared;
     Placement placement_y_ = Placement::as_declared;
+    Enrolment enrolment_{*this};
 };
 
 } // namespace tessel
