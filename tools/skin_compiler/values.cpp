@@ -60,9 +60,8 @@ void Variables::define(const std::string& name, const std::string& text, const P
 std::string Variables::expand(const std::string& text, const Place& place) const {
     std::string result;
     for (auto next = text.begin(); next != text.end();) {
-        if (*next != '$') {
-            result += *next++;
-        } else if (++next != text.end() && *next == '$') {
+        const bool starts_name = *next == '$' && (++next == text.end() || *next != '$');
+        if (!starts_name) {
             result += *next++;
         } else {
             const std::string name(next, std::find_if_not(next, text.end(), is_name_character));
