@@ -10,7 +10,7 @@
 
 namespace tessel {
 
-using liba::operator<<;
+using liba::operator<<; // NOLINT(misc-unused-using-decls): clang-tidy 14 misses uses of operators.
 
 namespace {
 
