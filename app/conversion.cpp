@@ -1,5 +1,6 @@
 #include "app/conversion.h"
 
+#include "audio/pipeline/work_limit.h"
 #include "base/os/file_info.h"
 #include "base/os/file_system.h"
 #include "base/os/path.h"
@@ -18,15 +19,11 @@ constexpr double longest_step_seconds = 5;
 Conversion::Conversion(std::u16string_view source_path, std::u16string_view output_path, int start,
                        int finish)
     : output_path_(output_path), source_(audio::PlayChain::create(source_path)),
-      encoder_(ringtone_bitrate) {
+      encoder_(ringtone_bitrate), draft_(os::expand_path(output_path)) {
     const bool has_finish = finish >= 1;
     if (!source_ || (has_finish && finish <= start)) return;
 
-    // An open that fails may still have made the file, but what was there before is not ours.
-    const bool is_new = !os::FileInfo(output_path).exists();
-    writer_.emplace(output_path);
-    owns_output_ = is_new || writer_->is_good();
-
+    writer_.emplace(draft_.path());
     audio::FileReader& reader = source_->reader();
     reader.seek_units(start);
     start_ = reader.position_units();
@@ -40,8 +37,7 @@ Conversion::Conversion(std::u16string_view source_path, std::u16string_view outp
 
 Conversion::~Conversion() {
     audio::connect(encoder_, nullptr);
-    writer_.reset();
-    if (owns_output_ && !is_made()) os::FileInfo(output_path_).remove();
+    if (is_published_ && !is_made()) os::FileInfo(output_path_).remove();
 }
 
 bool Conversion::has_free_space() const {
@@ -52,6 +48,7 @@ bool Conversion::has_free_space() const {
 
 void Conversion::step() {
     if (is_done()) return;
+    const audio::WorkLimit limit;
     audio::FileReader& reader = source_->reader();
     const int before = reader.position_units();
     int units = std::clamp(reader.seconds_to_units(longest_step_seconds), 1, largest_step_units);
@@ -77,7 +74,9 @@ double Conversion::progress() const {
 
 bool Conversion::complete() {
     encoder_.flush();
-    return encoder_.is_good() && writer_->size() > 0 && writer_->finish();
+    is_published_ =
+        encoder_.is_good() && writer_->size() > 0 && writer_->finish() && draft_.publish();
+    return is_published_;
 }
 
 } // namespace app

@@ -4,6 +4,7 @@
 #include "audio/encoding/file_writer_mp3.h"
 #include "audio/encoding/mixer.h"
 #include "audio/formats/play_chain.h"
+#include "platform/storage/draft.h"
 
 #include <atomic>
 #include <memory>
@@ -21,7 +22,8 @@ namespace app {
 class Conversion : liba::Nocopy {
 public:
     /// The marks are in the units of the source's reader. A finish below 1 stands for the source's
-    /// end. The output file is created at once.
+    /// end. The output is written as a draft, and gets its name when it is whole, provided that
+    /// nothing else has it.
     Conversion(std::u16string_view source_path, std::u16string_view output_path, int start,
                int finish);
     /// Removes the output file unless the ringtone was made.
@@ -51,9 +53,10 @@ private:
     const std::unique_ptr<audio::PlayChain> source_;
     audio::Mixer mixer_;
     audio::EncoderMP3 encoder_;
+    platform::Draft draft_;
     /// Empty when there is nothing to convert.
     std::optional<audio::FileWriterMP3> writer_;
-    bool owns_output_ = false;
+    bool is_published_ = false;
 
     int start_ = 0;
     /// Empty when the stretch runs to the source's end.

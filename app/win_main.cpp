@@ -6,11 +6,19 @@
 #include "app/skins.h"
 #include "base/os/application.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 int WinMain(platform::HINSTANCE instance, std::u16string_view command_line) {
     os::Application application(instance, u"Chimeforge");
-    if (application.find_running_instance(command_line)) return EXIT_SUCCESS;
+    switch (application.find_running_instance(command_line)) {
+        using enum os::Application::RunningInstance;
+    case none: break;
+    case reached: return EXIT_SUCCESS;
+    case hung:
+        std::fputs("Chimeforge: it is running already, but does not answer\n", stderr);
+        return EXIT_FAILURE;
+    }
 
     tessel::Properties properties(app::alternative_skin, tessel::Form::get_screen_size());
     bool alternative_rejected = false;

@@ -6,7 +6,7 @@ void DecodingReader::use_decoder(auto action) {
     try {
         if (!abandoned_) action();
     } catch (DecoderAbandoned&) {
-        abandoned_ = decoder_failed_ = true;
+        abandoned_ = failed_ = true;
     }
 }
 
@@ -39,7 +39,7 @@ void DecodingReader::move_to(int units) {
         bool arrived = false;
         use_decoder([&] { arrived = seek_decoder(units); });
         if (arrived) return;
-        decoder_failed_ = true;
+        failed_ = true;
     }
     position_ = units;
     end_here();

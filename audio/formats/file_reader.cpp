@@ -1,5 +1,7 @@
 #include "audio/formats/file_reader.h"
 
+#include "audio/pipeline/work_limit.h"
+
 #include <climits>
 #include <cmath>
 
@@ -7,11 +9,12 @@ namespace audio {
 
 bool FileReader::has_failed() const {
     const liba::Lock lock(lock_);
-    return decoder_failed_ || file_.has_failed();
+    return failed_ || file_.has_failed();
 }
 
 void FileReader::seek_units(int units) {
     const liba::Lock lock(lock_);
+    const WorkLimit limit;
     if (valid_) move_to(std::clamp(units, 0, length_));
 }
 

@@ -22,8 +22,8 @@ public:
     /// Whether the file opened and is in this reader's format. Never changes.
     bool is_valid() const { return valid_; }
     bool is_end() const { return !valid_ || position_units() >= length_units(); }
-    /// Whether reading has ever stopped short of the file's real end, because the storage failed
-    /// or the decoder could not get past damage.
+    /// Whether reading has ever stopped short of the file's real end, because the storage failed,
+    /// the file shrank, the decoder could not get past damage, or a WorkLimit was reached.
     bool has_failed() const;
 
     virtual int channels() const = 0;
@@ -83,7 +83,7 @@ protected:
     os::File file_;
     /// Atomic, so that asking for it never waits for a read.
     std::atomic<int> position_ = 0;
-    bool decoder_failed_ = false;
+    bool failed_ = false;
 
 private:
     bool valid_ = false;

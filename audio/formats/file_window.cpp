@@ -1,5 +1,7 @@
 #include "audio/formats/file_window.h"
 
+#include "audio/pipeline/work_limit.h"
+
 #include <algorithm>
 
 namespace audio {
@@ -10,7 +12,8 @@ std::span<const std::uint8_t> FileWindow::from(int offset) {
     if (offset < start_ || fill_ - (offset - start_) < std::min(lookahead, left)) {
         const auto room = std::span(bytes_).first(std::min<std::size_t>(bytes_.size(), left));
         start_ = offset;
-        fill_ = file_.seek(offset) ? file_.read(room) : 0;
+        fill_ = !WorkLimit::is_reached() && file_.seek(offset) ? file_.read(room) : 0;
+        failed_ |= fill_ < std::ssize(room);
     }
     return std::span(bytes_).first(fill_).subspan(offset - start_);
 }

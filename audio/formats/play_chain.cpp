@@ -8,6 +8,7 @@
 #include "audio/formats/wav/decoder_adpcm.h"
 #include "audio/formats/wav/decoder_gsm.h"
 #include "audio/formats/wav/file_reader_wav.h"
+#include "audio/pipeline/work_limit.h"
 #include "base/os/path.h"
 
 namespace audio {
@@ -82,6 +83,7 @@ PlayChain::PlayChain(std::u16string_view path, std::u16string_view format_name)
     : format_name_(format_name), title_(os::get_file_name(path)) {}
 
 std::unique_ptr<PlayChain> PlayChain::create(std::u16string_view path) {
+    const WorkLimit limit;
     for (const Format& format : formats) {
         auto chain = format.open(path, format.name);
         if (chain->reader().is_valid()) return chain;

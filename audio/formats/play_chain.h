@@ -32,7 +32,7 @@ public:
         virtual void visit(FileReaderMP3& reader) = 0;
     };
 
-    /// Goes by the file's content, not its name. Null when no reader accepts it.
+    /// Goes by the file's content, not its name. Null when no reader accepts it within a WorkLimit.
     static std::unique_ptr<PlayChain> create(std::u16string_view path);
 
     virtual ~PlayChain() = default;

@@ -10,6 +10,7 @@
 namespace audio {
 
 /// Interleaved little-endian samples: unsigned around 128 when 8 bits wide, else signed.
+/// Channels come in the order of a WAV file: left, right, centre, bass, back and side.
 struct PCMData {
     /// A new 16-bit block whose samples are not initialised.
     static PCMData allocate(int frames, int channels, int sample_rate);
@@ -35,6 +36,10 @@ struct PCMData {
 struct MP3Data {
     liba::SharedBuffer buffer;
     int frame_length = 0;
+    /// It does not follow on the frame that came before it.
+    bool follows_seek = false;
+    /// It lies before the place that was sought, and is there only for the frames that draw on it.
+    bool is_lead_in = false;
 };
 
 /// Whole Microsoft ADPCM blocks.

@@ -1,5 +1,6 @@
 #include "audio/playback/player_pcm_impl.h"
 
+#include "audio/pipeline/work_limit.h"
 #include "base/liba/conversions.h"
 
 #include <algorithm>
@@ -83,6 +84,7 @@ void PlayerPCMImpl::run() {
 
 void PlayerPCMImpl::handle(const MSG& message) {
     const liba::Lock lock(lock_);
+    const WorkLimit limit;
     // A stop overtakes the messages before its own, or one of them would feed the old device from
     // the provider that has been connected since.
     if (std::exchange(stop_pending_, false)) carry_out_stop();

@@ -8,15 +8,23 @@ namespace liba {
 class Event {
 public:
     void set() {
-        signalled_ = true;
-        signalled_.notify_all();
+        if (!(state_.fetch_or(signalled) & signalled)) state_.notify_all();
     }
 
-    void reset() { signalled_ = false; }
-    void wait() const { signalled_.wait(false); }
+    void reset() {
+        unsigned state = state_ | signalled;
+        state_.compare_exchange_strong(state, state + 1);
+    }
+
+    void wait() const {
+        if (const unsigned state = state_; !(state & signalled)) state_.wait(state);
+    }
 
 private:
-    std::atomic<bool> signalled_ = false;
+    static constexpr unsigned signalled = 1;
+
+    /// Counts the sets and resets, so that a waiter sees a set even when it has been undone since.
+    std::atomic<unsigned> state_ = 0;
 };
 
 } // namespace liba

@@ -4,9 +4,12 @@
 #include "base/liba/read_text.h"
 #include "base/os/file.h"
 
-#include <limits>
-
 namespace liba {
+namespace {
+
+constexpr int largest_file = 4 << 20;
+
+} // namespace
 
 StringTranslator::StringTranslator(std::u16string_view path) : file_name_(path) {
     load(path);
@@ -14,8 +17,8 @@ StringTranslator::StringTranslator(std::u16string_view path) : file_name_(path) 
 
 bool StringTranslator::load(std::u16string_view path) {
     os::File file(path, os::File::mode_read);
-    if (file.has_errors()) return false;
-    parse(read_text(file, std::numeric_limits<int>::max()));
+    if (file.has_errors() || file.size() > largest_file) return false;
+    parse(read_text(file, largest_file));
     file_name_ = path;
     return true;
 }

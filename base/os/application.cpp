@@ -16,6 +16,7 @@ using namespace platform;
 namespace {
 
 constexpr std::size_t longest_class_name = 38;
+constexpr std::chrono::seconds longest_start{4};
 
 void log_shutdown_step(int step) {
     log() << static_cast<int>(GetTickCount()) << " Application::~Application " << step << "\n";
@@ -51,10 +52,10 @@ Application::~Application() {
     instance_ = nullptr;
 }
 
-bool Application::find_running_instance(std::u16string_view command_line) {
+Application::RunningInstance Application::find_running_instance(std::u16string_view command_line) {
     mutex_ = std::make_unique<NamedMutex>(class_name_);
-    if (!mutex_->is_valid()) return false;
-    mutex_->lock();
+    if (!mutex_->is_valid()) return RunningInstance::none;
+    if (!mutex_->lock(longest_start)) return RunningInstance::hung;
 
     bool found = false;
     EnumWindows([&](HWND window) {
@@ -63,7 +64,8 @@ bool Application::find_running_instance(std::u16string_view command_line) {
         return !found;
     });
     SetCursor(LoadCursorW(IDC_WAIT));
-    return found;
+    if (is_other_process_hung()) return RunningInstance::hung;
+    return found ? RunningInstance::reached : RunningInstance::none;
 }
 
 void Application::release_instance_mutex() {

@@ -32,9 +32,15 @@ public:
     /// The class of every form window, by which a second start finds the first.
     const std::u16string& get_class_name() const { return class_name_; }
 
-    /// When the program is running already, hands it the command line and answers true. Further
-    /// starts wait here until release_instance_mutex(), so that they find this one's window.
-    bool find_running_instance(std::u16string_view command_line);
+    enum class RunningInstance {
+        none,
+        reached, ///< It has been handed the command line.
+        hung,    ///< It is there, but has not answered for a few seconds.
+    };
+
+    /// Looks whether the program is running already. Further starts wait here until
+    /// release_instance_mutex(), so that they find this one's window.
+    RunningInstance find_running_instance(std::u16string_view command_line);
 
     /// Call this once the main window exists. It also takes away the wait cursor.
     void release_instance_mutex();

@@ -11,6 +11,7 @@ namespace os {
 
 /// A file, open from construction to destruction and used by one thread at a time. When it could
 /// not be opened, which a file of 2 GB or more cannot, the error list says "can't open file".
+/// It has one writer at a time: a second one fails to open it.
 /// Nothing is buffered: each read and write is a system call, while seeks cost nothing.
 class File final : liba::Nocopy, public liba::ResourceReaderWriterBase {
 public:

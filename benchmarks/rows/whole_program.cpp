@@ -1,4 +1,5 @@
-// The real executable on a virtual screen: its start, its memory and its use of the processor.
+// The real executable on a virtual screen: its start, its memory, its use of the processor and
+// how soon it answers.
 
 #include "benchmarks/row.h"
 #include "platform/closer.h"
@@ -28,17 +29,22 @@ void wait_until(const std::function<bool()>& condition) {
     }
 }
 
-/// Whether the first of the four steps' marks is lit in a 480x640 window in the screen's middle.
-bool is_painted() {
+/// Whether the mark of one of the four steps is lit in a 480x640 window in the screen's middle.
+bool is_step_lit(int step) {
     static const std::unique_ptr<Display, platform::Closer<XCloseDisplay>> display(
         XOpenDisplay(nullptr));
     if (!display) throw std::runtime_error("these rows need scripts/virtual-screen");
     Screen* screen = DefaultScreenOfDisplay(display.get());
-    XImage* image = XGetImage(display.get(), screen->root, (screen->width - 480) / 2 + 10,
-                              (screen->height - 640) / 2 + 54, 1, 1, AllPlanes, ZPixmap);
+    XImage* image =
+        XGetImage(display.get(), screen->root, (screen->width - 480) / 2 + 120 * step - 110,
+                  (screen->height - 640) / 2 + 54, 1, 1, AllPlanes, ZPixmap);
     const bool is_lit = (XGetPixel(image, 0, 0) & 0xFFFFFF) == 0xFFB020;
     XDestroyImage(image);
     return is_lit;
+}
+
+bool is_painted() {
+    return is_step_lit(1);
 }
 
 /// A running program whose window has been painted.
@@ -144,6 +150,31 @@ Result memory_for_an_hour() {
     return {program.peak_megabytes()};
 }
 
+/// From a press of Esc, just after the playing has begun, until the list shows.
+double wait_for_an_answer(const std::string& make_song) {
+    const Installation installation(1);
+    test::run_command("cd " + test::shell_word(installation.store() / "My Documents") +
+                      " && rm a.mp3 && " + make_song);
+    const Process program(installation.executable());
+    press("Return Down Return");
+    wait_until([] { return is_step_lit(2); });
+    std::this_thread::sleep_for(1s);
+    return wall_milliseconds([] {
+        press("Escape");
+        wait_until([] { return !is_step_lit(2); });
+    });
+}
+
+Result worst_wait() {
+    const auto unfinished = [](const std::string& name) {
+        return "ffmpeg -v error -f lavfi -i sine=d=1 " + name + " && truncate -s 1900M " + name;
+    };
+    const fs::path pages = FINDINGS_DIR "/audio/vorbis-pages-without-samples.ogg";
+    return {std::max({wait_for_an_answer("cp " + test::shell_word(pages) + " ."),
+                      wait_for_an_answer(unfinished("a.ogg")),
+                      wait_for_an_answer(unfinished("a.mp3"))})};
+}
+
 Result processor_use(void (*prepare)()) {
     const Installation installation(1);
     const Process program(installation.executable());
@@ -156,6 +187,11 @@ const bool added = [] {
              .against = "an empty SDL window",
              .limit = 1.5,
              .run = start_up});
+    add_row(
+        {.what =
+             "worst wait for a key: Ogg pages without samples, Ogg and MP3 with 1.9 GB of zeros",
+         .limit = 1000,
+         .run = worst_wait});
     add_row({.what = "peak memory, playing and cutting a one-hour MP3",
              .unit = "MB",
              .limit = 40,

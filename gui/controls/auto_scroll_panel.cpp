@@ -12,6 +12,8 @@ ControlPanelAutoScroll::ControlPanelAutoScroll(Container& parent, std::u16string
 }
 
 void ControlPanelAutoScroll::load_properties() {
+    vertical_bar_.set_kind(get_string(u"KindScroll"));
+    horizontal_bar_.set_kind(get_string(u"KindHScroll"));
     ControlPanel::load_properties();
     read_properties();
 }

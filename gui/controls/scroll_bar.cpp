@@ -110,8 +110,13 @@ void ControlScrollBar::set_bounds(Point position, Point size) {
 
 ControlScrollBar::Button::Button(ControlScrollBar& bar, std::u16string_view kind_key)
     : ControlButton(*bar.get_container(), bar.get_string(kind_key), ControlMode::by_kind),
-      bar_(bar) {
+      bar_(bar), kind_key_(kind_key) {
     set_want_focus(false);
+}
+
+void ControlScrollBar::Button::load_properties() {
+    set_kind(bar_.get_string(kind_key_));
+    ControlButton::load_properties();
 }
 
 void ControlScrollBar::Button::on_left_down(Point point, bool double_click) {

@@ -30,6 +30,7 @@ private:
     public:
         Button(ControlScrollBar& bar, std::u16string_view kind_key);
 
+        void load_properties() override;
         void on_left_down(Point point, bool double_click) override;
         void on_own_timer() override;
         void on_mouse_move(Point point) override;
@@ -39,6 +40,7 @@ private:
 
     private:
         ControlScrollBar& bar_;
+        const std::u16string_view kind_key_;
         Point grab_offset_;
         int ticks_until_repeat_ = 0;
     };

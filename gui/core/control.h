@@ -127,6 +127,8 @@ public:
 
     // Skin. A getter gives its fallback when the control's section lacks the key.
 
+    /// For a control made by kind, before it reads another skin: that may name the kind otherwise.
+    void set_kind(std::u16string_view kind) { kind_ = kind; }
     /// Reads the skin again. Overrides call their base first.
     virtual void load_properties();
     std::u16string translate(std::u16string_view key, std::u16string_view fallback) const;

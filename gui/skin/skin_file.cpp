@@ -39,6 +39,7 @@ SkinFile::SkinFile(std::u16string_view path) {
 bool SkinFile::read_block(std::u16string_view path) {
     const auto read_whole = [&](liba::ResourceReader& source, std::string_view complaint) {
         const int size = source.size();
+        if (size > largest_skin) return false;
         size_ = size;
         block_.resize((size_ + 1) / unit_size);
         if (source.read({reinterpret_cast<std::uint8_t*>(block_.data()), size_}) == size)
@@ -88,7 +89,7 @@ liba::ByteReader SkinFile::reader_at(std::size_t offset) const {
 std::optional<std::u16string_view> SkinFile::string_at(std::size_t offset) const {
     const std::u16string_view units(block_.data(), size_ / unit_size);
     const std::size_t first = offset / unit_size;
-    const std::size_t end = units.find(u'\0', first);
+    const std::size_t end = units.substr(0, first + longest_skin_string + 1).find(u'\0', first);
     if (offset % unit_size != 0 || end == units.npos) return std::nullopt;
     return units.substr(first, end - first);
 }
@@ -123,6 +124,7 @@ std::vector<SectionNode> SkinFile::list_sections(SkinOffset root) const {
         const auto node = section_at(to_visit.back());
         to_visit.pop_back();
         if (!node || !seen.insert(node->offset).second) continue;
+        if (std::ssize(nodes) == most_skin_entries) return {};
         nodes.push_back(*node);
         to_visit.insert(to_visit.end(), {node->right, node->left});
     }
@@ -203,7 +205,7 @@ int SkinFile::control_count(const SectionNode& form) const {
     liba::ByteReader list = reader_at(form.offset + SectionNode::size + sizeof(SkinOffset));
     const int claimed = list.i32();
     const auto room = static_cast<int>(list.remaining() / SectionNode::control_entry_size);
-    return std::clamp(claimed, 0, room);
+    return std::clamp(claimed, 0, std::min(room, most_skin_entries));
 }
 
 std::pair<std::u16string_view, std::u16string_view> SkinFile::control_entry(const SectionNode& form,
@@ -219,7 +221,7 @@ std::pair<std::u16string_view, std::u16string_view> SkinFile::control_entry(cons
 
 std::vector<std::u16string_view> SkinFile::take_strings(SkinOffset& position, int count) const {
     std::vector<std::u16string_view> strings;
-    while (std::ssize(strings) < count) {
+    while (std::ssize(strings) < std::min(count, most_skin_entries)) {
         const auto text = string_at(position);
         if (!text) break;
         strings.push_back(*text);

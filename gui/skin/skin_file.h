@@ -12,8 +12,8 @@
 namespace tessel {
 
 /// A compiled skin, read whole and searched in place. It trusts nothing in the file: what lies
-/// outside it, or can be reached only by going round in a loop, is absent.
-/// The texts it hands out are views of its bytes.
+/// outside it or beyond the format's limits, or can be reached only by going round in a loop, is
+/// absent. The texts it hands out are views of its bytes.
 class SkinFile : liba::Nocopy {
 public:
     SkinFile() = default;
@@ -35,7 +35,8 @@ public:
         return record && read(*record, node) ? std::optional(node) : std::nullopt;
     }
 
-    /// Every node of a tree: each one, then its left subtree, then its right.
+    /// Every node of a tree: each one, then its left subtree, then its right. None when there are
+    /// too many.
     std::vector<SectionNode> list_sections(SkinOffset root) const;
 
     SkinOffset control_tree(const SectionNode& form) const;

@@ -14,6 +14,12 @@ namespace tessel {
 /// A count of bytes from the start of the skin. In a link, 0 stands for none.
 using SkinOffset = std::uint32_t;
 
+// Far beyond what any skin needs. They bound the time and the memory that a file can ask for.
+constexpr int largest_skin = 8 << 20;
+constexpr std::size_t longest_skin_string = 1000;
+/// Of form variants, of one form's controls, of pictures and of fonts.
+constexpr int most_skin_entries = 1000;
+
 struct SkinHeader {
     static constexpr std::size_t size = 540;
     static constexpr std::u16string_view magic = u"\u0421\u043A\u0438\u043D";

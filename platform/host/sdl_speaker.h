@@ -6,8 +6,7 @@
 
 namespace platform {
 
-/// A speaker on the desktop's sound card. SDL's audio is started by the first call. Without a card
-/// that call says so, and every speaker plays silently by the wall clock.
+/// A speaker on the desktop's sound card. Without one, it plays silently by the wall clock.
 std::unique_ptr<Speaker> open_sdl_speaker(SoundFormat format, Speaker::ProgressHandler on_progress);
 
 } // namespace platform

@@ -14,6 +14,11 @@ void handle_signals_with(void (*handler)(int)) {
     action.sa_flags = SA_RESTART;
     for (const int number : {SIGINT, SIGTERM})
         sigaction(number, &action, nullptr);
+
+    // A program that was started with nohup is meant to outlive its terminal.
+    struct sigaction before {};
+    sigaction(SIGHUP, nullptr, &before);
+    if (before.sa_handler != SIG_IGN) sigaction(SIGHUP, &action, nullptr);
 }
 
 } // namespace

@@ -5,8 +5,8 @@
 
 namespace platform {
 
-/// Turns SIGINT and SIGTERM into a call on a thread of its own, which, unlike a signal handler,
-/// may take locks. One at a time.
+/// Turns SIGHUP, SIGINT and SIGTERM into a call on a thread of its own, which, unlike a signal
+/// handler, may take locks. One at a time.
 class SignalWatcher {
 public:
     explicit SignalWatcher(std::function<void()> on_signal);

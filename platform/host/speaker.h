@@ -22,7 +22,8 @@ public:
 
     virtual ~Speaker() = default;
 
-    /// Adds interleaved samples between -1 and 1 to what is to be played.
+    /// Adds interleaved samples between -1 and 1 to what is to be played. The channels are in
+    /// the order of a WAV file.
     virtual void queue(std::span<const float> samples) = 0;
     /// Drops what has not been played, and starts the count anew.
     virtual void clear() = 0;

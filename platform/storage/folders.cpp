@@ -150,6 +150,14 @@ std::optional<FileStatus> file_status(std::u16string_view path, std::error_code&
     return std::nullopt;
 }
 
+NameState name_state(std::u16string_view path) {
+    const auto host = to_host_path(path);
+    if (!host) return NameState::free;
+    struct stat status {};
+    if (lstat(host->path.c_str(), &status) == 0) return NameState::taken;
+    return errno == ENAMETOOLONG ? NameState::too_long : NameState::free;
+}
+
 std::error_code create_folder(std::u16string_view path) {
     return change(path, [](const char* folder) { return mkdir(folder, 0777); });
 }

@@ -27,6 +27,11 @@ struct FileStatus {
 /// Describes what lies at a path, or else the first match of its wildcards.
 std::optional<FileStatus> file_status(std::u16string_view path, std::error_code& error);
 
+enum class NameState { free, taken, too_long };
+
+/// Whether something new could have that path. Even a dangling link takes a name.
+NameState name_state(std::u16string_view path);
+
 std::error_code create_folder(std::u16string_view path);
 /// A folder must be empty.
 std::error_code remove_entry(std::u16string_view path, EntryKind kind);

@@ -1,10 +1,11 @@
 #include "platform/storage/open_file.h"
 
+#include "platform/storage/draft.h"
 #include "platform/storage/mounts.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,31 +18,24 @@ constexpr mode_t new_file_mode = 0666;
 int open_flags(OpenFile::Access access) {
     switch (access) {
     case OpenFile::Access::read: return O_RDONLY;
-    case OpenFile::Access::overwrite: return O_WRONLY | O_CREAT | O_TRUNC;
-    case OpenFile::Access::write: return O_WRONLY | O_CREAT;
-    case OpenFile::Access::read_write: return O_RDWR | O_CREAT;
+    case OpenFile::Access::overwrite:
+    case OpenFile::Access::write: return O_WRONLY | O_CREAT | O_NOFOLLOW;
+    case OpenFile::Access::read_write: return O_RDWR | O_CREAT | O_NOFOLLOW;
     }
     return O_RDONLY;
 }
 
-/// A hidden name in the same folder, which no other process uses.
-std::u16string scratch_path_beside(std::u16string_view path) {
-    const std::string name = ".saving-" + std::to_string(gettid());
-    return std::u16string(path.substr(0, path.find_last_of(u"\\/") + 1))
-        .append(name.begin(), name.end());
-}
-
-bool write_whole(std::u16string_view path, std::string_view contents) {
-    auto file = OpenFile::open(path, OpenFile::Access::overwrite);
-    const std::span bytes(reinterpret_cast<const std::uint8_t*>(contents.data()), contents.size());
-    return file && file->write(0, bytes) == bytes.size() && file->flush();
+/// A file system without locks lets everyone write.
+bool become_only_writer(const Descriptor& file) {
+    return flock(file.get(), LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
 }
 
 } // namespace
 
 std::optional<OpenFile> OpenFile::open(std::u16string_view path, Access access) {
     const auto host = to_host_path(path);
-    if (!host || (access != Access::read && !host->writable)) return std::nullopt;
+    const bool writes = access != Access::read;
+    if (!host || (writes && !host->writable)) return std::nullopt;
 
     // Without O_NONBLOCK, opening a named pipe would wait for its other end.
     Descriptor descriptor(
@@ -49,6 +43,24 @@ std::optional<OpenFile> OpenFile::open(std::u16string_view path, Access access) 
     struct stat status {};
     if (!descriptor || fstat(descriptor.get(), &status) != 0 || !S_ISREG(status.st_mode))
         return std::nullopt;
+    if (writes && !become_only_writer(descriptor)) return std::nullopt;
+    if (access == Access::overwrite && ftruncate(descriptor.get(), 0) != 0) return std::nullopt;
+    return OpenFile(std::move(descriptor));
+}
+
+std::optional<OpenFile> OpenFile::create_like(std::u16string_view path, std::u16string_view model) {
+    const auto host = to_host_path(path);
+    const auto host_model = to_host_path(model);
+    if (!host || !host_model || !host->writable) return std::nullopt;
+
+    struct stat status {};
+    const bool has_model = stat(host_model->path.c_str(), &status) == 0;
+    const mode_t mode = has_model ? status.st_mode & ACCESSPERMS : new_file_mode;
+    Descriptor descriptor(
+        ::open(host->path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
+    if (!descriptor || !become_only_writer(descriptor)) return std::nullopt;
+    // The umask may have taken some of the mode away.
+    if (has_model) fchmod(descriptor.get(), mode);
     return OpenFile(std::move(descriptor));
 }
 
@@ -105,16 +117,10 @@ std::optional<std::string> read_small_file(std::u16string_view path) {
 bool replace_file(std::u16string_view path, std::string_view contents) {
     // What could not be read back is not worth more than what is there.
     if (std::ssize(contents) > largest_small_file) return false;
-    const std::u16string scratch_path = scratch_path_beside(path);
-    const auto target = to_host_path(path);
-    const auto scratch = to_host_path(scratch_path);
-    if (!target || !scratch || !target->writable) return false;
-
-    if (write_whole(scratch_path, contents) &&
-        std::rename(scratch->path.c_str(), target->path.c_str()) == 0)
-        return true;
-    unlink(scratch->path.c_str());
-    return false;
+    const Draft draft(path);
+    auto file = OpenFile::create_like(draft.path(), path);
+    const std::span bytes(reinterpret_cast<const std::uint8_t*>(contents.data()), contents.size());
+    return file && file->write(0, bytes) == bytes.size() && file->flush() && draft.publish_over();
 }
 
 } // namespace platform

@@ -20,7 +20,11 @@ public:
         read_write, ///< It is made when missing.
     };
 
+    /// For writing it refuses a symbolic link, and a file that is open for writing already.
     static std::optional<OpenFile> open(std::u16string_view path, Access access);
+    /// Makes a file for writing where nothing is yet, with the permissions of the model if that
+    /// exists.
+    static std::optional<OpenFile> create_like(std::u16string_view path, std::u16string_view model);
 
     /// How many bytes were read, fewer only at the end; nothing on failure.
     std::optional<std::size_t> read(std::int64_t position, std::span<std::uint8_t> buffer);
@@ -40,6 +44,7 @@ private:
 std::optional<std::string> read_small_file(std::u16string_view path);
 
 /// Gives a file new contents, or leaves it whole as it was, even when the process is killed.
+/// It keeps its permissions.
 [[nodiscard]] bool replace_file(std::u16string_view path, std::string_view contents);
 
 } // namespace platform

@@ -42,9 +42,13 @@ std::optional<char32_t> take_utf8(std::string_view& bytes) {
     return std::nullopt;
 }
 
-/// The C library's tables for all of Unicode.
+/// The C library's tables for all of Unicode or, on a system that has none, for ASCII.
 locale_t unicode_locale() {
-    static const locale_t locale = newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
+    static const locale_t locale = [] {
+        for (const char* name : {"C.UTF-8", "en_US.UTF-8"})
+            if (const locale_t found = newlocale(LC_CTYPE_MASK, name, nullptr)) return found;
+        return newlocale(LC_CTYPE_MASK, "C", nullptr);
+    }();
     return locale;
 }
 

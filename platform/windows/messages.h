@@ -92,7 +92,7 @@ bool PostMessageW(HWND window, UINT message, WPARAM wparam = 0, LPARAM lparam = 
 bool PostThreadMessageW(ThreadId thread, UINT message, WPARAM wparam = 0, LPARAM lparam = 0);
 
 /// Calls the window's procedure. A window of another process takes WM_COPYDATA only, and the
-/// call waits until it has been handled.
+/// call waits a few seconds for it to be handled.
 LRESULT SendMessageW(HWND window, UINT message, WPARAM wparam = 0, LPARAM lparam = 0);
 
 } // namespace platform

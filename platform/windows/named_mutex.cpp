@@ -1,6 +1,5 @@
 #include "platform/windows/named_mutex.h"
 
-#include "platform/device_state.h"
 #include "platform/text/unicode.h"
 #include "platform/windows/meeting_place.h"
 
@@ -9,6 +8,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <thread>
 
 namespace platform {
 
@@ -20,13 +20,17 @@ NamedMutex::NamedMutex(std::u16string_view name) {
     std::ranges::replace(file_name, '/', '\\');
     file_ = Descriptor{
         open(place.path(file_name).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR)};
-
-    if (DeviceState* device = DeviceState::current()) device->other_instances.join();
 }
 
-void NamedMutex::lock() {
-    while (flock(file_.get(), LOCK_EX) != 0 && errno == EINTR) {
+bool NamedMutex::lock(std::chrono::milliseconds patience) {
+    // A file lock has no wait with a limit.
+    constexpr std::chrono::milliseconds between_tries{10};
+    while (flock(file_.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        if (patience < between_tries) return false;
+        std::this_thread::sleep_for(between_tries);
+        patience -= between_tries;
     }
+    return true;
 }
 
 } // namespace platform

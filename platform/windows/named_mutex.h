@@ -2,12 +2,13 @@
 
 #include "platform/storage/descriptor.h"
 
+#include <chrono>
 #include <string_view>
 
 namespace platform {
 
 /// A lock shared by one user's processes on one store. It is released with the object, and when
-/// its holder is killed. Making one is also what lets those processes see this one's windows.
+/// its holder is killed.
 class NamedMutex {
 public:
     /// Makes or opens the mutex without taking it.
@@ -16,8 +17,8 @@ public:
     /// False when it could not be made.
     bool is_valid() const { return static_cast<bool>(file_); }
 
-    /// Takes the mutex, waiting for as long as another holds it.
-    void lock();
+    /// Takes the mutex, waiting while another holds it. False when patience ran out first.
+    [[nodiscard]] bool lock(std::chrono::milliseconds patience);
 
 private:
     Descriptor file_;

@@ -12,6 +12,10 @@ namespace {
 
 constexpr std::string_view socket_suffix = ".socket";
 
+/// A caller speaks at once. One that does not must leave time for the callers behind it.
+constexpr std::chrono::seconds patience_with_callers{1};
+constexpr std::chrono::seconds patience_with_others{3};
+
 /// Without a window, it asks for one Listing for each top-level window. With one, its tail is
 /// data for that window, and the answer is the LRESULT.
 struct Request {
@@ -40,19 +44,23 @@ void OtherInstances::join() {
     own_name_ = std::to_string(getpid()) + '-' + std::to_string(std::random_device{}());
     own_name_ += socket_suffix;
     listener_ = PacketSocket::listen_at(place_->path(own_name_));
-    answering_ = std::jthread([this] {
-        while (const PacketSocket caller = listener_->accept())
+    answering_ = std::jthread([this](const std::stop_token& stop) {
+        while (!stop.stop_requested()) {
+            PacketSocket caller = listener_->accept(patience_with_callers);
+            if (!caller) break;
             answer(caller);
+        }
     });
 }
 
 std::vector<HWND> OtherInstances::top_level_windows() {
     std::vector<HWND> handles;
+    join();
     if (!listener_) return handles;
 
     for (const std::string& process : place_->names_ending_in(socket_suffix)) {
         if (process == own_name_) continue;
-        const auto socket = PacketSocket::connect_to(place_->path(process));
+        auto socket = PacketSocket::connect_to(place_->path(process), patience_with_others);
         socket.send(Request{});
         while (const auto listing = socket.receive<Listing>()) {
             HWND parent = listing->head.parent;
@@ -63,6 +71,7 @@ std::vector<HWND> OtherInstances::top_level_windows() {
             window.class_name = from_utf8(listing->tail).value_or(u"");
             handles.push_back(window.handle);
         }
+        has_missed_answer_ |= socket.has_timed_out();
     }
     return handles;
 }
@@ -72,14 +81,15 @@ const WindowIdentity* OtherInstances::find(HWND handle) const {
     return found == known_.end() ? nullptr : &*found;
 }
 
-LRESULT OtherInstances::send(HWND handle, const COPYDATASTRUCT& data) const {
+LRESULT OtherInstances::send(HWND handle, const COPYDATASTRUCT& data) {
     const auto window = std::ranges::find(known_, handle, &ForeignWindow::handle);
     if (window == known_.end()) return 0;
 
-    const auto socket = PacketSocket::connect_to(place_->path(window->process));
+    auto socket = PacketSocket::connect_to(place_->path(window->process), patience_with_others);
     const std::string_view bytes{static_cast<const char*>(data.lpData), data.cbData};
-    if (!socket.send(Request{window->handle_there, data.dwData}, bytes)) return 0;
-    const auto result = socket.receive<LRESULT>();
+    const bool sent = socket.send(Request{window->handle_there, data.dwData}, bytes);
+    const auto result = sent ? socket.receive<LRESULT>() : std::nullopt;
+    has_missed_answer_ |= socket.has_timed_out();
     return result ? result->head : 0;
 }
 
@@ -92,7 +102,7 @@ OtherInstances::ForeignWindow& OtherInstances::adopt(const std::string& process,
     return known_.emplace_back(ForeignWindow{{WindowList::new_handle()}, process, handle_there});
 }
 
-void OtherInstances::answer(const PacketSocket& caller) {
+void OtherInstances::answer(PacketSocket& caller) {
     const auto request = caller.receive<Request>();
     if (!request) return;
 
@@ -113,7 +123,9 @@ void OtherInstances::answer(const PacketSocket& caller) {
             SendMessageW(request->head.window, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data));
         delivering_ = false;
     };
-    if (Switchboard::instance().delegate(deliver, std::nullopt)) caller.send(result);
+    // The caller gives up first, and so can tell a busy program from one that has ended.
+    if (Switchboard::instance().delegate(deliver, patience_with_others + patience_with_callers))
+        caller.send(result);
 }
 
 } // namespace platform

@@ -20,13 +20,14 @@ public:
     OtherInstances(const OtherInstances&) = delete;
     OtherInstances& operator=(const OtherInstances&) = delete;
 
-    /// Lets the others see this process's windows, and this one theirs.
-    void join();
-
     /// Asks every other process, and gives each of their windows a handle for use in this one.
+    /// From then on they can see this one's too.
     std::vector<HWND> top_level_windows();
     const WindowIdentity* find(HWND handle) const;
-    LRESULT send(HWND handle, const COPYDATASTRUCT& data) const;
+    LRESULT send(HWND handle, const COPYDATASTRUCT& data);
+
+    /// Whether a process that is still there has ever let a few seconds pass without answering.
+    bool has_missed_answer() const { return has_missed_answer_; }
 
     /// True while a window here is handling data from another process.
     bool is_delivering() const { return delivering_; }
@@ -37,8 +38,9 @@ private:
         HWND handle_there{};
     };
 
+    void join();
     ForeignWindow& adopt(const std::string& process, HWND handle_there);
-    void answer(const PacketSocket& caller);
+    void answer(PacketSocket& caller);
 
     std::optional<MeetingPlace> place_;
     std::string own_name_;
@@ -46,6 +48,7 @@ private:
     std::jthread answering_;
     std::vector<ForeignWindow> known_;
     bool delivering_ = false;
+    bool has_missed_answer_ = false;
 };
 
 } // namespace platform

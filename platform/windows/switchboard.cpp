@@ -33,8 +33,7 @@ bool Switchboard::post(const MSG& message) {
            MessageQueue::post(window_thread_, message);
 }
 
-bool Switchboard::delegate(const std::function<void()>& task,
-                           std::optional<Milliseconds> patience) {
+bool Switchboard::delegate(const std::function<void()>& task, Milliseconds patience) {
     std::unique_lock lock(mutex_);
     if (!host_) return false;
 
@@ -43,10 +42,7 @@ bool Switchboard::delegate(const std::function<void()>& task,
     host_->wake();
 
     const auto settled = [&] { return errand.stage != Errand::Stage::waiting || !host_; };
-    if (patience)
-        errand_moved_.wait_for(lock, *patience, settled);
-    else
-        errand_moved_.wait(lock, settled);
+    errand_moved_.wait_for(lock, patience, settled);
 
     if (errand.stage == Errand::Stage::waiting) {
         std::erase(errands_, &errand);

@@ -34,7 +34,7 @@ public:
 
     /// Has the window thread run a task from its message loop, and waits for the end. False when
     /// the task was never begun: there is no device, or patience ran out first.
-    bool delegate(const std::function<void()>& task, std::optional<Milliseconds> patience);
+    bool delegate(const std::function<void()>& task, Milliseconds patience);
 
     // For the window thread.
     void connect(Host& host);

@@ -2,12 +2,19 @@
 
 #include "platform/windows/message_queue.h"
 
+#include <ctime>
 #include <sys/resource.h>
 
 namespace platform {
 
 ThreadId GetCurrentThreadId() {
     return MessageQueue::of_this_thread().thread();
+}
+
+std::chrono::nanoseconds thread_work_time() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
 }
 
 bool SetThreadPriority(ThreadId thread, int priority) {

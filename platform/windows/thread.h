@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 namespace platform {
 
 enum class ThreadId : int {};
@@ -7,6 +9,9 @@ enum class ThreadId : int {};
 /// The calling thread's id. From its first call until the thread ends, the thread has a message
 /// queue that others can post to. Needs no device.
 ThreadId GetCurrentThreadId();
+
+/// The processor time that the calling thread has used.
+std::chrono::nanoseconds thread_work_time();
 
 constexpr int THREAD_PRIORITY_NORMAL = 3;
 

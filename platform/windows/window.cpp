@@ -179,6 +179,11 @@ void EnumWindows(const std::function<bool(HWND)>& visit) {
         if (!visit(window)) break;
 }
 
+bool is_other_process_hung() {
+    const DeviceState* device = DeviceState::current();
+    return device && device->other_instances.has_missed_answer();
+}
+
 std::u16string GetClassNameW(HWND handle) {
     const WindowIdentity* window = identify(handle);
     return window ? window->class_name : u"";

@@ -77,8 +77,13 @@ bool SetForegroundWindow(HWND window);
 HWND GetForegroundWindow();
 
 /// Visits this process's top-level windows from front to back, then those of the other processes
-/// on the device (see NamedMutex), until the visitor answers false.
+/// on the device, until the visitor answers false. A process shows its windows to the others once
+/// it has looked at theirs.
 void EnumWindows(const std::function<bool(HWND)>& visit);
+
+/// Whether another process has ever been given up on, here or in SendMessageW, because it did not
+/// answer within a few seconds.
+bool is_other_process_hung();
 
 /// These two also answer for a window of another process. A pop-up's parent is its owner.
 std::u16string GetClassNameW(HWND window);

@@ -15,7 +15,13 @@ using namespace test;
 class Converting : public testing::Test {
 protected:
     static constexpr std::u16string_view source = u"\\Storage Card\\song";
-    static constexpr std::u16string_view output = u"\\ringtone.mp3";
+    static constexpr std::u16string_view output = u"\\Rings\\ringtone.mp3";
+
+    Converting() { create_directory(storage.store() / "Rings"); }
+
+    std::ptrdiff_t files_left() const {
+        return std::distance(std::filesystem::directory_iterator(storage.store() / "Rings"), {});
+    }
 
     static void run(Conversion& conversion) {
         while (!conversion.is_done())
@@ -25,6 +31,7 @@ protected:
     /// Whether a ringtone was made. A file must remain then, and only then.
     bool convert(
         int start = 0, int finish = 0, const std::function<void()>& after_a_step = [] {}) {
+        remove(storage.host_path(output));
         bool made = false;
         {
             Conversion conversion(source, output, start, finish);
@@ -34,6 +41,7 @@ protected:
             made = conversion.is_made();
         }
         EXPECT_EQ(exists(storage.host_path(output)), made);
+        EXPECT_EQ(files_left(), made);
         return made;
     }
 
@@ -133,7 +141,7 @@ TEST_F(Converting, LeavesNoFileWhenThereIsNothingToEncode) {
 TEST_F(Converting, LeavesNoFileWhenItIsCutShort) {
     storage.write(source, encode_sweep(encodings::pcm, 1));
     Conversion(source, output, 0, 0).step();
-    EXPECT_FALSE(exists(storage.host_path(output)));
+    EXPECT_EQ(files_left(), 0);
 
     {
         const FileSizeLimit full_disk(5000);
@@ -144,6 +152,47 @@ TEST_F(Converting, LeavesNoFileWhenItIsCutShort) {
     Conversion nowhere(source, u"\\missing\\ringtone.mp3", 0, 0);
     run(nowhere);
     EXPECT_FALSE(nowhere.is_made());
+}
+
+TEST_F(Converting, ADeathLeavesNothingUnderTheNameAndTheNextConversionTidiesUp) {
+    storage.write(source, encode_sweep(encodings::pcm, 1));
+    const auto die_midway = [] {
+        Conversion conversion(source, output, 0, 0);
+        conversion.step();
+        raise(SIGKILL);
+    };
+    EXPECT_EXIT(die_midway(), testing::KilledBySignal(SIGKILL), "");
+    EXPECT_FALSE(exists(storage.host_path(output)));
+    EXPECT_EQ(files_left(), 1);
+
+    // One that is under way is no leftover.
+    EXPECT_TRUE(convert(0, 0, [] { Conversion(source, u"\\Rings\\other.mp3", 0, 0).step(); }));
+}
+
+TEST_F(Converting, ReplacesNothingThatHasTakenTheName) {
+    storage.write(source, encode_sweep(encodings::pcm, 0.1));
+    const auto name = storage.host_path(output);
+    create_symlink(storage.store() / "elsewhere", name);
+    {
+        Conversion conversion(source, output, 0, 0);
+        run(conversion);
+        EXPECT_FALSE(conversion.is_made());
+    }
+    EXPECT_TRUE(is_symlink(name));
+    EXPECT_FALSE(exists(name));
+    EXPECT_EQ(files_left(), 1);
+}
+
+TEST_F(Converting, GivesUpOnGigabytesWithoutAudioButKeepsWhatComesBefore) {
+    const auto write_unfinished = [&](const Encoding& encoding) {
+        storage.write(source, encode_sweep(encoding, 2));
+        resize_file(storage.host_path(source), 2'000'000'000);
+    };
+    write_unfinished(encodings::mp3);
+    EXPECT_FALSE(convert());
+    EXPECT_TRUE(convert(0, mark_at(1)));
+    write_unfinished(encodings::vorbis);
+    EXPECT_FALSE(convert());
 }
 
 TEST_F(Converting, NeedsRoomForAllOfTheSource) {

@@ -31,6 +31,20 @@ TEST(UniqueName, CountsOnFromTheHighestNumberPresent) {
     }
 }
 
+TEST(UniqueName, AvoidsADanglingLinkAndFitsTheFileSystem) {
+    const test::TestStorage storage;
+    create_symlink("nowhere", storage.store() / "Song_001.mp3");
+    EXPECT_EQ(make_unique_file_name(u"\\", u"Song_", u"mp3"), u"/Song_002.mp3");
+
+    // 255 bytes leave room for 123 letters of two bytes, and not for half of a character more.
+    const std::u16string fitting(123, u'я');
+    for (const auto& [tail, name] : {std::pair(u"яя_", u"_001.mp3"), {u"🎵_", u"_002.mp3"}}) {
+        const std::u16string path = make_unique_file_name(u"\\", fitting + tail, u"mp3");
+        ASSERT_EQ(path, u'/' + fitting + name);
+        storage.write(path, "");
+    }
+}
+
 struct Ringtone : testing::Test {
     static constexpr std::u16string_view song = u"\\Storage Card\\Song.mp3";
 
@@ -70,7 +84,7 @@ TEST_P(RingtoneOfEach, HoldsWhatWasHeardBetweenTheMarks) {
     const auto sound =
         test::decode_with_ffmpeg(program.storage().read(u"%windows%/Rings/Song_001.mp3"));
     EXPECT_EQ(sound.channels, 1);
-    EXPECT_NEAR(sound.sweep_time_at(1), 2.5, 0.1);
+    EXPECT_NEAR(sound.sweep_time_at(1), program.heard().sweep_time_at(2.5), 0.1);
     // The encoder's delay and its last frame add a little silence.
     EXPECT_NEAR(sound.seconds(), 2.55, 0.15);
     EXPECT_EQ(program.assigned_ringtone(), u"");
@@ -140,7 +154,7 @@ TEST_F(Ringtone, IsNotLeftHalfMadeWhenTheWindowIsClosed) {
 
     program.user().press(VK_RETURN, 3).left_soft_key().then([&] {
         EXPECT_EQ(TestProgram::form(), u"FormConverting");
-        EXPECT_THAT(program.ringtones(), ElementsAre("Song_001.mp3"));
+        EXPECT_THAT(program.ringtones(), ElementsAre(testing::StartsWith(".")));
     });
     program.user().request_close();
 

@@ -28,8 +28,10 @@ struct StartUp : testing::Test {
               <control name="panelFile" style="Step"/> <control name="panelStart" style="Step"/>
               <control name="panelFinish" style="Step"/> <control name="panelSave" style="Step"/>
             </form>
+            <kind name="OwnThumb"/> <kind name="OwnBar"> <string KindTrack="OwnThumb"/> </kind>
             <form name="Steps">
-              <control name="frmFolder"/> <control name="lstFiles"/> <control name="btnStart"/>
+              <control name="lstFiles"> <string KindScroll="OwnBar" KindHScroll="OwnBar"/> </control>
+              <control name="frmFolder"/> <control name="btnStart"/>
               <control name="btnFinish"/> <control name="chkPlay"/> <control name="btnReedit"/>
               <control name="btnSave"/> <control name="btnAssign"/> <control name="btnExit"/>
             </form>

@@ -4,6 +4,7 @@
 #include "tests/support/test_audio.h"
 #include "tests/support/test_storage.h"
 
+#include <cmath>
 #include <gmock/gmock.h>
 
 namespace test {
@@ -26,6 +27,15 @@ inline std::vector<std::int16_t> to_samples(std::span<const std::uint8_t> bytes)
 inline Sound pull_sound(audio::PlayChain& chain) {
     return {chain.reader().channels(), chain.reader().sample_rate(),
             to_samples(as_bytes(pull_bytes(chain.provider())))};
+}
+
+/// The root mean square of the difference, over what both have.
+inline double rms_difference(const Sound& a, const Sound& b) {
+    const std::size_t count = std::min(a.samples.size(), b.samples.size());
+    double sum = 0;
+    for (std::size_t i = 0; i < count; ++i)
+        sum += std::pow(a.samples[i] - b.samples[i], 2);
+    return std::sqrt(sum / static_cast<double>(count));
 }
 
 inline audio::PCMData make_pcm(std::span<const std::int16_t> samples, int channels, int rate) {

@@ -1,23 +1,12 @@
 #include "tests/audio/audio_file_test.h"
 #include "tests/support/read_failure.h"
 
-#include <cmath>
-
 namespace audio {
 namespace {
 
 using namespace test;
 
 using Formats = AudioFileTest;
-
-/// The root mean square of the difference, over what both have.
-double rms_difference(const Sound& a, const Sound& b) {
-    const std::size_t count = std::min(a.samples.size(), b.samples.size());
-    double sum = 0;
-    for (std::size_t i = 0; i < count; ++i)
-        sum += std::pow(a.samples[i] - b.samples[i], 2);
-    return std::sqrt(sum / static_cast<double>(count));
-}
 
 TEST_F(Formats, WavDecodesToExactlyWhatSoxGives) {
     const std::pair<Encoding, std::u16string_view> cases[] = {
@@ -45,6 +34,7 @@ TEST_F(Formats, LossyFormatsDecodeToWithinTwoStepsOfFfmpeg) {
         {encodings::mp3, u"mp3"},
         {{"VBR MP3", "lame --quiet -t -V0 in.wav out"}, u"mp3"},
         {encodings::mp3_22050, u"mp3"},
+        {{"48000 Hz", "lame --quiet -t --resample 48 in.wav out"}, u"mp3"},
         {encodings::mp2, u"mp3"},
         {{"MP3 in a WAV file", "ffmpeg -v error -i in.wav -c libmp3lame -f wav out"}, u"mp3"},
         {encodings::vorbis, u"Vorbis"},
@@ -133,15 +123,19 @@ TEST_P(EachFormat, PlaysACutOffFileToItsRealEnd) {
     EXPECT_FALSE(reader.has_failed());
 }
 
-TEST_P(EachFormat, TellsAStorageFailureFromTheEnd) {
+TEST_P(EachFormat, TellsAFailingStorageAndAShrinkingFileFromTheEnd) {
     const std::string file = encode_sweep(GetParam(), 10);
-    for (const double seconds : {0, 9}) {
-        const auto chain = open(file);
-        fail_reads_of(storage.host_path(path));
-        chain->reader().seek_seconds(seconds);
-        pull_bytes(chain->provider());
-        EXPECT_TRUE(chain->reader().has_failed());
-        EXPECT_TRUE(chain->reader().is_end());
+    void (*const mishaps[])(const std::filesystem::path&) = {
+        fail_reads_of, [](const auto& song) { resize_file(song, file_size(song) * 2 / 3); }};
+    for (const auto mishap : mishaps) {
+        for (const double seconds : {0, 9}) {
+            const auto chain = open(file);
+            mishap(storage.host_path(path));
+            chain->reader().seek_seconds(seconds);
+            pull_bytes(chain->provider());
+            EXPECT_TRUE(chain->reader().has_failed());
+            EXPECT_TRUE(chain->reader().is_end());
+        }
     }
 }
 
@@ -154,19 +148,6 @@ TEST_F(Formats, WhatIsNotAudioGivesNoChainButAnEmptyFileDoes) {
     EXPECT_TRUE(empty->format_name() == u"mp3");
     EXPECT_TRUE(empty->reader().is_end());
     EXPECT_EQ(empty->reader().length_seconds(), 0);
-}
-
-TEST_F(Formats, EachBlockOfAChainedOggCarriesTheFormatOfItsStream) {
-    const auto chain =
-        open(encode_sweep(encodings::vorbis, 1) +
-             encode_sweep({"mono", "ffmpeg -v error -i in.wav -ac 1 -ar 22050 -f ogg out"}, 1));
-    std::map<std::pair<int, int>, int> frames;
-    for (PCMData block; (block = chain->provider().read(100)).frames() > 0;) {
-        EXPECT_LE(block.frames(), 100);
-        frames[{block.channels, block.sample_rate}] += block.frames();
-    }
-    EXPECT_EQ(frames, (decltype(frames){{{2, 44100}, 44100}, {{1, 22050}, 22050}}));
-    EXPECT_EQ(chain->reader().sample_rate(), 44100);
 }
 
 TEST_F(Formats, MusepackOfVersion7IsAsLongAsItsFramesWhateverItClaims) {

@@ -1,6 +1,7 @@
 #include "audio/formats/mp3/file_reader_mp3.h"
 #include "audio/formats/mp3/id3_tag.h"
 #include "audio/formats/mp3/mad_context.h"
+#include "base/liba/byte_reader.h"
 #include "tests/audio/audio_file_test.h"
 
 namespace audio {
@@ -81,6 +82,27 @@ TEST_F(Mp3, ReadsOnThroughJunkToTheTrueEnd) {
     const auto chain = open(junk + audio + junk + audio + junk + id3v1);
     EXPECT_EQ(pull_bytes(chain->provider()).size(), 2 * bytes);
     EXPECT_EQ(chain->reader().position_units(), chain->reader().length_units());
+}
+
+TEST_F(Mp3, SoundsAfterASeekExactlyAsItDoesWhenPlayedThrough) {
+    for (const Encoding& encoding : {encodings::mp3_vbr, encodings::mp3_thin}) {
+        const auto chain = open(encode_sweep(encoding, 4));
+        FileReader& reader = chain->reader();
+        // The sound from each frame on, by the frame's place in the file.
+        std::map<int, std::size_t> starts;
+        std::string whole;
+        for (PCMData frame; (frame = chain->provider().read(1152)).frames() > 0;) {
+            starts[reader.position_units() - reader.backlog_units(1)] = whole.size();
+            whole += liba::as_text(frame.buffer.bytes());
+        }
+        for (const int percent : {50, 10, 80, 0, 31}) {
+            const int place = reader.length_units() * percent / 100;
+            reader.seek_units(place);
+            EXPECT_TRUE(pull_bytes(chain->provider()) ==
+                        whole.substr(starts.lower_bound(place)->second))
+                << encoding.name << " at " << percent;
+        }
+    }
 }
 
 TEST_F(Mp3, GivesNoSoundAtTheRatesThatAreNotDecoded) {

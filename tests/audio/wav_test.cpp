@@ -33,6 +33,7 @@ TEST_F(Wav, FindsTheWholeFramesOfTheData) {
         {"longer fmt chunk", with(before_data("\0\0"s), fmt_at + 4, 18)},
         {"chunk after the data", plain + "LIST\4\0\0\0abcd"s},
         {"streamed", with(plain, data_size_at, 0xFFFFFFFF, 4)},
+        {"streamed with a size of 0", with(plain, data_size_at, 0, 4)},
         {"cut off within a frame", with(plain, data_size_at, 1000) + "abc"},
         {"12 bits in 16", with(plain, bits_at, 12)},
     };
@@ -47,6 +48,15 @@ TEST_F(Wav, FindsTheWholeFramesOfTheData) {
         chain->reader().seek_units(7);
         EXPECT_EQ(chain->reader().position_units(), 4);
     }
+}
+
+TEST_F(Wav, OnlyAChunkBehindItShowsThatDataOfSize0IsEmpty) {
+    EXPECT_EQ(open(make_wav(2, 8000, {}) + "LIST\4\0\0\0abcd"s)->reader().length_units(), 0);
+
+    const std::string adpcm = encode_sweep(encodings::adpcm, 1);
+    const std::string streamed =
+        with(with(adpcm, adpcm.find("data") + 4, 0, 4), adpcm.find("fact") + 8, 0, 4);
+    EXPECT_NEAR(open(streamed)->reader().length_seconds(), 1, 0.05);
 }
 
 TEST_F(Wav, RefusesHeadersThatItCannotDecode) {

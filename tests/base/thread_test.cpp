@@ -1,8 +1,10 @@
 #include "base/liba/event.h"
 #include "base/liba/thread.h"
 #include "platform/windows/messages.h"
+#include "tests/support/test_storage.h"
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
 namespace liba {
 namespace {
@@ -31,7 +33,6 @@ TEST(Thread, RunsOnceAtATimeAndCanBeStartedAgain) {
 
     ASSERT_TRUE(thread.start());
     EXPECT_FALSE(thread.start());
-    EXPECT_TRUE(thread.set_priority(-9));
     ASSERT_TRUE(thread.wake());
     thread.finishing.wait();
     EXPECT_FALSE(thread.saw_stop);
@@ -45,6 +46,39 @@ TEST(Thread, RunsOnceAtATimeAndCanBeStartedAgain) {
     EXPECT_TRUE(thread.saw_stop);
     EXPECT_EQ(thread.runs, 2);
     EXPECT_FALSE(thread.wake());
+}
+
+TEST(Thread, TakesALowerPriorityWhereThatIsLowerThanItsOwn) {
+    Waiter thread;
+    ASSERT_TRUE(thread.start());
+    const auto niceness = [&] { return getpriority(PRIO_PROCESS, static_cast<id_t>(thread.id())); };
+    // An ordinary user may not become less nice.
+    constexpr int lowest = 4;
+    if (niceness() <= lowest) {
+        EXPECT_TRUE(thread.set_priority(-9));
+        EXPECT_EQ(niceness(), lowest);
+    }
+    thread.wake();
+    thread.join();
+}
+
+TEST(Event, ReleasesAWaiterEvenWhenItIsResetAtOnce) {
+    Event event;
+    std::atomic<platform::ThreadId> id{};
+    const std::jthread waiter([&] {
+        id = platform::GetCurrentThreadId();
+        event.wait();
+    });
+    const auto is_asleep = [&] {
+        const auto task = std::to_string(static_cast<int>(id.load()));
+        return id != platform::ThreadId{} &&
+               test::read_file("/proc/self/task/" + task + "/stat").find(") S ") !=
+                   std::string::npos;
+    };
+    while (!is_asleep())
+        std::this_thread::yield();
+    event.set();
+    event.reset();
 }
 
 } // namespace

@@ -1,4 +1,6 @@
+#include "platform/windows/meeting_place.h"
 #include "platform/windows/named_mutex.h"
+#include "platform/windows/packet_socket.h"
 #include "tests/platform/recording_window.h"
 #include "tests/support/test_device.h"
 
@@ -34,6 +36,10 @@ public:
         char nothing = 0;
         EXPECT_EQ(read(read_end.get(), &nothing, 1), 0);
     }
+    void stop() const {
+        kill(process_, SIGSTOP);
+        waitpid(process_, nullptr, WUNTRACED);
+    }
     ~FirstInstance() {
         kill(process_, SIGKILL);
         waitpid(process_, nullptr, 0);
@@ -48,7 +54,8 @@ private:
         const Device device({}, host);
 
         std::optional<NamedMutex> mutex(u"Start");
-        mutex->lock();
+        EXPECT_TRUE(mutex->lock(1min));
+        EnumWindows([](HWND) { return true; });
         starting = Descriptor{};
         std::this_thread::sleep_for(50ms);
 
@@ -72,7 +79,7 @@ private:
 
 /// This process as a later start: it has waited for the mutex.
 struct LaterInstance {
-    LaterInstance() { mutex.lock(); }
+    LaterInstance() { EXPECT_TRUE(mutex.lock(1min)); }
 
     static std::vector<HWND> windows() {
         std::vector<HWND> found;
@@ -118,6 +125,32 @@ TEST_F(OtherInstances, ASecondStartWaitsForTheFirstsWindowAndHandsItData) {
 
     first.reset();
     EXPECT_EQ(send({}), 0);
+    EXPECT_FALSE(is_other_process_hung());
+}
+
+TEST_F(OtherInstances, ACallerThatSaysNothingHoldsUpNeitherTheNextNorTheEnd) {
+    const auto call_in_silence = [] {
+        const MeetingPlace place;
+        std::vector<PacketSocket> calls;
+        for (const std::string& name : place.names_ending_in(".socket"))
+            calls.push_back(PacketSocket::connect_to(place.path(name), 60s));
+        return calls;
+    };
+    const FirstInstance first;
+    auto calls = call_in_silence();
+    const LaterInstance second;
+    EXPECT_EQ(LaterInstance::windows().size(), 2U);
+    calls = call_in_silence();
+}
+
+TEST_F(OtherInstances, AStoppedOneIsGivenUpOn) {
+    const FirstInstance first(FirstInstance::Mutex::kept);
+    first.stop();
+    test::MemoryHost host;
+    const Device device({}, host);
+    EXPECT_FALSE(NamedMutex(u"Start").lock(50ms));
+    EXPECT_THAT(LaterInstance::windows(), IsEmpty());
+    EXPECT_TRUE(is_other_process_hung());
 }
 
 TEST_F(OtherInstances, AKilledOneLeavesNeitherItsMutexNorItsWindows) {

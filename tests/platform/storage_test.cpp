@@ -71,6 +71,32 @@ TEST_F(Storage, NothingChangesTheCard) {
     EXPECT_EQ(std::distance(fs::directory_iterator(storage.card()), {}), 2);
 }
 
+TEST_F(Storage, AFileHasOneWriterAndASecondHarmsNothing) {
+    auto first = OpenFile::open(u"\\log", Access::overwrite);
+    ASSERT_EQ(first->write(0, test::as_bytes("kept")), 4U);
+    for (const Access access : {Access::overwrite, Access::write, Access::read_write})
+        EXPECT_FALSE(OpenFile::open(u"\\log", access));
+    EXPECT_EQ(read_small_file(u"\\log"), "kept");
+
+    first.reset();
+    EXPECT_TRUE(OpenFile::open(u"\\log", Access::overwrite));
+}
+
+TEST_F(Storage, WritingFollowsNoLinkAndSavingKeepsThePermissions) {
+    test::write_file(storage.card() / "victim", "kept");
+    fs::create_symlink(storage.card() / "victim", storage.store() / "link");
+    EXPECT_FALSE(OpenFile::open(u"\\link", Access::overwrite));
+    EXPECT_FALSE(OpenFile::create_like(u"\\link", u"\\link"));
+    EXPECT_EQ(test::read_file(storage.card() / "victim"), "kept");
+
+    storage.write(u"\\settings", "old");
+    for (const fs::perms mode : {fs::perms(0600), fs::perms(0666)}) {
+        fs::permissions(storage.store() / "settings", mode);
+        EXPECT_TRUE(replace_file(u"\\settings", "new"));
+        EXPECT_EQ(fs::status(storage.store() / "settings").permissions(), mode);
+    }
+}
+
 TEST_F(Storage, ListingsHoldOnlyWhatCanBeOpened) {
     for (const char* name : {"song.mp3", ".hidden", "back\\slash", "latin\xE9", "over\xC0\xAFlong"})
         test::write_file(storage.card() / name, "x");

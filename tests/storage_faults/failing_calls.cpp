@@ -44,6 +44,9 @@ bool test::FailingCalls::stop() {
 WRAP(int, open, (const char* path, int flags, mode_t mode), (path, flags, mode), -1)
 WRAP(ssize_t, pread, (int file, void* bytes, size_t size, off_t at), (file, bytes, size, at), -1)
 WRAP(ssize_t, pwrite, (int file, void* bytes, size_t size, off_t at), (file, bytes, size, at), -1)
+WRAP(int, ftruncate, (int file, off_t size), (file, size), -1)
+WRAP(int, renameat2, (int from_at, const char* from, int to_at, const char* to, unsigned flags),
+     (from_at, from, to_at, to, flags), -1)
 WRAP(int, fsync, (int file), (file), -1)
 WRAP(int, rename, (const char* from, const char* to), (from, to), -1)
 WRAP(int, mkdir, (const char* path, mode_t mode), (path, mode), -1)

@@ -28,12 +28,16 @@ constexpr Encoding gsm{"GSM", "sox -R in.wav -e gsm-full-rate -c 1 -r 8000 -t wa
 constexpr Encoding mp3{"MP3", "lame --quiet -t -b 128 in.wav out"};
 constexpr Encoding mp3_vbr{"VBR MP3", "lame --quiet -V0 in.wav out"};
 constexpr Encoding mp3_22050{"MPEG-2", "lame --quiet -t -m m --resample 22.05 -b 48 in.wav out"};
+constexpr Encoding mp3_thin{"thin MP3", "lame --quiet -t -V9 --resample 22.05 in.wav out"};
 constexpr Encoding mp2{"layer II", "ffmpeg -v error -i in.wav -f mp2 out"};
 constexpr Encoding vorbis{"Vorbis", "sox -R in.wav -t ogg out"};
+constexpr Encoding vorbis_late{
+    "Vorbis from granule 88200",
+    "sox -R in.wav a.ogg && ffmpeg -v error -i a.ogg -c copy -output_ts_offset 2 -f ogg out"};
 constexpr Encoding musepack{"Musepack", "mpcenc --silent in.wav out.mpc && mv out.mpc out"};
 
-constexpr Encoding all[] = {pcm, pcm_8,   pcm_24,    pcm_32, adpcm,  adpcm_mono, gsm,
-                            mp3, mp3_vbr, mp3_22050, mp2,    vorbis, musepack};
+constexpr Encoding all[] = {pcm,     pcm_8,     pcm_24,   pcm_32, adpcm,  adpcm_mono,  gsm,     mp3,
+                            mp3_vbr, mp3_22050, mp3_thin, mp2,    vorbis, vorbis_late, musepack};
 
 } // namespace encodings
 

@@ -103,6 +103,14 @@ Script& TestProgram::await_report() {
     return user().wait_until([] { return form() == u"FormReport"; });
 }
 
+Sound TestProgram::heard() {
+    const auto [format, samples] = host().sound().recordings().at(0);
+    Sound sound{format.channels, format.sample_rate};
+    for (const float sample : samples)
+        sound.samples.push_back(static_cast<std::int16_t>(sample * INT16_MAX));
+    return sound;
+}
+
 std::vector<std::string> TestProgram::ringtones() {
     std::vector<std::string> names;
     std::error_code no_folder;

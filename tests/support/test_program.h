@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/core/form.h"
+#include "tests/support/test_audio.h"
 #include "tests/support/test_device.h"
 
 #include <string>
@@ -42,6 +43,8 @@ public:
     /// Adds a step that waits for the conversion to end.
     Script& await_report();
 
+    /// What the program played, the first time that it played.
+    Sound heard();
     /// The names of the files in the ringtone folder, sorted.
     std::vector<std::string> ringtones();
     /// What the registry names as the ringtone; empty when it names none.

@@ -5,6 +5,8 @@
 #include "audio/formats/wav/wav_info.h"
 #include "base/liba/byte_reader.h"
 
+#include <utility>
+
 namespace audio {
 namespace {
 
@@ -13,6 +15,10 @@ constexpr int block_size = 2000;
 
 /// Two seconds of the shortest frames, which is more than the player keeps queued.
 constexpr std::size_t remembered_frames = 256;
+
+/// A frame's data may start in the frames before it, up to 255 of the shortest, and its sound
+/// overlaps that of the one before it.
+constexpr int lead_in_bytes = 8192;
 
 constexpr std::uint8_t sync_byte = 0xFF;
 
@@ -40,16 +46,23 @@ MP3Data FileReaderMP3::read(int) {
     const liba::Lock lock(lock_);
     if (is_end()) return {};
     const auto frame = next_frame();
-    skip_to(frame ? frame->offset : window_.size());
-    if (!frame) return {};
+    failed_ |= window_.has_failed();
+    if (!frame) {
+        skip_to(length_units());
+        return {};
+    }
 
-    MP3Data block{liba::SharedBuffer(block_size), frame->header.frame_length};
+    MP3Data block{liba::SharedBuffer(block_size), frame->header.frame_length,
+                  std::exchange(has_sought_, false), frame->offset < position_};
     const auto source = window_.from(frame->offset);
     const auto target = block.buffer.get_writable_data();
     const auto copied = std::min(source.size(), target.size());
     std::fill(std::copy_n(source.begin(), copied, target.begin()), target.end(), 0);
+    cursor_ = frame->offset + block.frame_length;
+    if (block.is_lead_in) return block;
 
-    position_ += block.frame_length;
+    skip_to(frame->offset);
+    position_ = cursor_;
     recent_.push_front({block.frame_length});
     if (recent_.size() > remembered_frames) recent_.pop_back();
     return block;
@@ -84,6 +97,8 @@ bool FileReaderMP3::play_forward(int units) {
 
 void FileReaderMP3::move_to(int units) {
     position_ = units;
+    cursor_ = units - lead_in_bytes;
+    has_sought_ = true;
     // The frames from before a seek still tell a rate, but what lay between them is elsewhere.
     for (Stride& stride : recent_)
         stride.skipped_after = 0;
@@ -117,10 +132,10 @@ std::optional<FileReaderMP3::Frame> FileReaderMP3::sync(int offset) {
 }
 
 std::optional<FileReaderMP3::Frame> FileReaderMP3::next_frame() {
-    const int offset = std::max<int>(position_, first_offset_);
+    const int offset = std::max(cursor_, first_offset_);
     // A header right where one is due needs no confirming, and a tag may follow the last frame.
     const auto header = whole_frame(window_.from(offset));
-    if (header && header->agrees_with(first_)) return Frame{offset, *header};
+    if (!has_sought_ && header && header->agrees_with(first_)) return Frame{offset, *header};
     return sync(offset);
 }
 

@@ -16,7 +16,8 @@ class FileReaderMP3 final : public Provider<MP3Data>, public FileReader {
 public:
     explicit FileReaderMP3(std::u16string_view path);
 
-    /// One frame, whatever the count. Tags and other bytes between frames are skipped.
+    /// One frame, whatever the count. Tags and other bytes between frames are skipped. After a
+    /// seek come some lead-in frames, which leave the position alone.
     MP3Data read(int count) override;
 
     int channels() const override { return first_.channels; }
@@ -50,6 +51,9 @@ private:
     FileWindow window_{file_};
     MP3Header first_;
     int first_offset_ = 0;
+    /// Where the next frame is looked for: at the position, or before it during a lead-in.
+    int cursor_ = 0;
+    bool has_sought_ = false;
     /// The latest comes first.
     std::deque<Stride> recent_;
 };

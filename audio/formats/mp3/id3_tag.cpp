@@ -8,12 +8,8 @@
 namespace audio {
 namespace {
 
-std::string_view as_text(std::span<const std::uint8_t> bytes) {
-    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
-}
-
 std::u16string trimmed(std::span<const std::uint8_t> field) {
-    std::string_view text = as_text(field);
+    std::string_view text = liba::as_text(field);
     while (text.ends_with('\0') || text.ends_with(' '))
         text.remove_suffix(1);
     return liba::widen(text.substr(0, text.find('\0')));
@@ -60,7 +56,7 @@ std::optional<int> find_id3v1_tag(os::File& file) {
     const int start = std::max<int>(file.size() - std::ssize(tail), 0);
     if (!file.seek(start)) return std::nullopt;
 
-    const std::size_t found = as_text(std::span(tail).first(file.read(tail))).rfind(mark);
+    const std::size_t found = liba::as_text(std::span(tail).first(file.read(tail))).rfind(mark);
     if (found == std::string_view::npos) return std::nullopt;
     return start + static_cast<int>(found + mark.size());
 }

@@ -30,6 +30,12 @@ MadContext::~MadContext() {
     mad_stream_finish(&stream_);
 }
 
+void MadContext::forget_earlier_frames() {
+    stream_.md_len = 0; // The bit reservoir.
+    mad_frame_mute(&frame_);
+    mad_synth_mute(&synth_);
+}
+
 MadContext::Result MadContext::decode_mad_frame(std::span<const std::uint8_t> data,
                                                 std::span<std::int16_t> output) {
     mad_stream_buffer(&stream_, data.data(), data.size());

@@ -16,6 +16,9 @@ public:
     MadContext();
     ~MadContext();
 
+    /// For a jump. The next frame would else be decoded from the data of another place.
+    void forget_earlier_frames();
+
     /// Decodes the frame at the start of `data` into interleaved samples.
     [[nodiscard]] Result decode_mad_frame(std::span<const std::uint8_t> data,
                                           std::span<std::int16_t> output);

@@ -18,8 +18,8 @@ std::int16_t to_16_bits(float sample) {
 } // namespace
 
 DecoderMPC::DecoderMPC(std::u16string_view path) : DecodingReader(path) {
-    auto layout = MPCLayout::scan(file_);
-    if (!layout) return;
+    auto layout = MPCLayout::scan(window_);
+    if (!layout || window_.has_failed()) return;
     layout_ = std::move(*layout);
     demux_.reset(mpc_demux_init(&callbacks_));
     if (!demux_) return;
@@ -44,7 +44,7 @@ PCMData DecoderMPC::decode(int) {
     std::array<MPC_SAMPLE_FORMAT, MPC_DECODER_BUFFER_LENGTH> samples;
     mpc_frame_info frame{.buffer = samples.data()};
     if (mpc_demux_decode(demux_.get(), &frame) != MPC_STATUS_OK || frame.bits == -1) {
-        if (whole_length_ - position_ > MPC_FRAME_LENGTH) decoder_failed_ = true;
+        if (whole_length_ - position_ > MPC_FRAME_LENGTH) failed_ = true;
         return {};
     }
 
@@ -85,12 +85,17 @@ int DecoderMPC::read_stream(std::span<std::uint8_t> buffer) {
     for (; stream_position_ < header_size && !buffer.empty(); buffer = buffer.subspan(1))
         buffer.front() = layout_.header[stream_position_++];
 
-    const int wanted = std::min<int>(layout_.size() - stream_position_, std::ssize(buffer));
-    if (wanted > 0 && file_.seek(layout_.begin + stream_position_ - header_size))
-        stream_position_ += file_.read(buffer.first(wanted));
+    while (stream_position_ < layout_.size() && !buffer.empty() && !window_.has_failed()) {
+        const auto bytes = window_.from(layout_.begin + stream_position_ - header_size);
+        const int count = std::min<int>(layout_.size() - stream_position_,
+                                        std::min(std::ssize(bytes), std::ssize(buffer)));
+        std::copy_n(bytes.begin(), count, buffer.begin());
+        buffer = buffer.subspan(count);
+        stream_position_ += count;
+    }
 
     // A seek reads on until it has passed enough packets, even when it is given nothing.
-    const bool is_lost = start > layout_.size() || (wanted > 0 && stream_position_ == start);
+    const bool is_lost = start > layout_.size() || window_.has_failed();
     if (demux_ && is_lost) throw DecoderAbandoned{};
     return stream_position_ - start;
 }

@@ -22,6 +22,7 @@ private:
     mpc_reader make_callbacks();
     int read_stream(std::span<std::uint8_t> buffer);
 
+    FileWindow window_{file_};
     MPCLayout layout_;
     /// The library's place in what `layout_` shows it.
     int stream_position_ = 0;

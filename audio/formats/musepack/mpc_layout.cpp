@@ -1,6 +1,5 @@
 #include "audio/formats/musepack/mpc_layout.h"
 
-#include "audio/formats/file_window.h"
 #include "audio/formats/mp3/id3_tag.h"
 #include "base/liba/byte_reader.h"
 
@@ -101,8 +100,7 @@ std::optional<MPCLayout> scan_version_8(FileWindow& window, int begin, int end) 
 
 } // namespace
 
-std::optional<MPCLayout> MPCLayout::scan(os::File& file) {
-    FileWindow window(file);
+std::optional<MPCLayout> MPCLayout::scan(FileWindow& window) {
     const int begin = skip_id3v2_tags(window);
     const int end = begin + std::min(window.size() - begin, largest_stream);
     if (has_mark(window.from(begin), "MP+")) return scan_version_7(window, begin, end);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/os/file.h"
+#include "audio/formats/file_window.h"
 
 #include <cstdint>
 #include <optional>
@@ -15,7 +15,7 @@ namespace audio {
 /// `end`, and is never asked for more packets than were counted here.
 struct MPCLayout {
     /// Nothing when the file is not Musepack of stream version 7 or 8, or its header is absurd.
-    static std::optional<MPCLayout> scan(os::File& file);
+    static std::optional<MPCLayout> scan(FileWindow& window);
 
     int size() const { return static_cast<int>(header.size()) + end - begin; }
 

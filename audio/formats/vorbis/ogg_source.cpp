@@ -2,10 +2,10 @@
 
 #include "audio/formats/decoding_reader.h"
 #include "audio/formats/vorbis/vorbis_setup.h"
+#include "audio/pipeline/work_limit.h"
 #include "base/liba/byte_reader.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace audio {
 namespace {
@@ -13,6 +13,11 @@ namespace {
 // Tremor recurses for each stream of a chain, and keeps the tables of all.
 constexpr std::size_t most_streams = 1000;
 constexpr std::int64_t most_setup_memory = 256 << 20;
+// It keeps the comments too, at some fifty bytes for an empty one. Cover art is one of them.
+constexpr std::uint32_t most_comments = 10000;
+constexpr int longest_headers = 32 << 20;
+
+constexpr std::string_view page_mark = "OggS";
 
 /// Tremor is shown one byte of nothing before the file. When its search backwards finds no page, it
 /// then goes on reading, and can be stopped. With a page at offset 0 it would spin without a read.
@@ -25,7 +30,21 @@ OggSource& source_of(void* self) {
 bool begins_stream(std::span<const std::uint8_t> bytes) {
     constexpr std::size_t flags_at = 5;
     constexpr int first_page = 2;
-    return has_mark(bytes, "OggS") && liba::ByteReader(bytes, flags_at).u8() & first_page;
+    return has_mark(bytes, page_mark) && liba::ByteReader(bytes, flags_at).u8() & first_page;
+}
+
+/// A read ends there, so that each page is seen by itself: to be vetted, and because a few tiny
+/// ones can keep Tremor busy for seconds. Without another page, it is all of the bytes.
+std::size_t distance_to_next_page(std::span<const std::uint8_t> bytes) {
+    return std::min(liba::as_text(bytes).find(page_mark, 1), bytes.size());
+}
+
+/// The start of a packet is enough to tell.
+bool has_too_many_comments(std::span<const std::uint8_t> packet) {
+    constexpr std::string_view mark = "\3vorbis";
+    liba::ByteReader fields(packet, mark.size());
+    fields.skip(fields.u32()); // The encoder's name.
+    return has_mark(packet, mark) && fields.u32() > most_comments;
 }
 
 /// Puts together the packets of the stream whose first page starts the bytes that it is fed.
@@ -58,6 +77,11 @@ public:
         return {packet.packet, static_cast<std::size_t>(packet.bytes)};
     }
 
+    /// What there is so far of the next packet.
+    std::span<const std::uint8_t> unfinished_packet() const {
+        return {stream_.body_data + stream_.body_returned, stream_.body_data + stream_.body_fill};
+    }
+
 private:
     bool feed(std::span<const std::uint8_t> bytes) {
         if (bytes.empty()) return false;
@@ -86,31 +110,22 @@ const ov_callbacks OggSource::callbacks{
     .tell_func = [](void* self) -> long { return long{lead_in} + source_of(self).position_; },
 };
 
-OggSource::OggSource(os::File& file) : window_(file), position_(-lead_in) {
-    begin_call();
-}
-
-void OggSource::begin_call() {
-    // Each step back in the file costs Tremor 64 KB, however small the file is.
-    bytes_allowed_ = (32 << 20) + std::int64_t{8} * window_.size();
-}
+OggSource::OggSource(os::File& file) : window_(file), position_(-lead_in) {}
 
 std::size_t OggSource::read(std::span<std::uint8_t> buffer) {
+    if (WorkLimit::is_reached()) throw DecoderAbandoned{};
     if (position_ < 0) {
         buffer.front() = 0;
         position_ = 0;
-        spend(buffer.size());
         return lead_in;
     }
-    const auto bytes = take(position_, buffer.size());
-    const int start = std::exchange(position_, position_ + static_cast<int>(bytes.size()));
-    const auto end = std::ranges::copy(bytes, buffer.begin()).out;
+    if (begins_stream(window_.from(position_))) vet_stream_at(position_);
 
-    for (auto letter = buffer.begin(); (letter = std::find(letter, end, 'O')) != end; ++letter) {
-        const int offset = start + static_cast<int>(letter - buffer.begin());
-        if (begins_stream(window_.from(offset))) vet_stream_at(offset);
-    }
-    return bytes.size();
+    const auto bytes = take(position_, buffer.size() + page_mark.size());
+    const std::size_t count = std::min(distance_to_next_page(bytes), buffer.size());
+    std::copy_n(bytes.begin(), count, buffer.begin());
+    position_ += static_cast<int>(count);
+    return count;
 }
 
 void OggSource::seek(std::int64_t offset, int whence) {
@@ -120,15 +135,9 @@ void OggSource::seek(std::int64_t offset, int whence) {
     position_ = static_cast<int>(std::clamp<std::int64_t>(offset, -lead_in, window_.size()));
 }
 
-void OggSource::spend(std::size_t bytes) {
-    bytes_allowed_ -= static_cast<std::int64_t>(bytes);
-    if (bytes_allowed_ < 0) throw DecoderAbandoned{};
-}
-
 std::span<const std::uint8_t> OggSource::take(int offset, std::size_t most) {
-    spend(most);
     const auto bytes = window_.from(offset);
-    if (bytes.empty() && offset < window_.size()) throw DecoderAbandoned{};
+    if (window_.has_failed()) throw DecoderAbandoned{};
     return bytes.first(std::min(most, bytes.size()));
 }
 
@@ -137,16 +146,18 @@ void OggSource::vet_stream_at(int offset) {
     if (!vetted_offsets_.insert(offset).second) return;
     if (vetted_offsets_.size() > most_streams) throw DecoderAbandoned{};
 
-    const auto next_bytes = [&] {
+    PacketAssembler packets;
+    const auto next_bytes = [&, start = offset] {
+        if (offset - start > longest_headers || has_too_many_comments(packets.unfinished_packet()))
+            throw DecoderAbandoned{};
         const auto bytes = take(offset, FileWindow::lookahead);
         offset += static_cast<int>(bytes.size());
         return bytes;
     };
-    PacketAssembler packets;
     const auto identification = packets.next_packet(next_bytes);
     if (!has_mark(identification, "\1vorbis")) return;
     const int channels = liba::ByteReader(identification, channels_at).u8();
-    packets.next_packet(next_bytes); // The comments.
+    if (has_too_many_comments(packets.next_packet(next_bytes))) throw DecoderAbandoned{};
     const auto setup = packets.next_packet(next_bytes);
     if (!has_mark(setup, "\5vorbis")) return;
 

@@ -11,27 +11,22 @@ namespace audio {
 ///
 /// Tremor trusts a stream's headers, and searches for ever when a read fails or the pages are not
 /// as it expects. So a read throws DecoderAbandoned through it when the storage fails, when it is
-/// about to meet a stream with dangerous headers, and when one call has read the file many times.
+/// about to meet a stream with dangerous headers, and when a WorkLimit is reached.
 class OggSource {
 public:
     static const ov_callbacks callbacks;
 
     explicit OggSource(os::File& file);
 
-    /// Renews what Tremor may read.
-    void begin_call();
-
 private:
     std::size_t read(std::span<std::uint8_t> buffer);
     void seek(std::int64_t offset, int whence);
 
-    void spend(std::size_t bytes);
     std::span<const std::uint8_t> take(int offset, std::size_t most);
     void vet_stream_at(int offset);
 
     FileWindow window_;
     int position_;
-    std::int64_t bytes_allowed_ = 0;
     std::set<int> vetted_offsets_;
     std::int64_t setup_memory_ = 0;
 };

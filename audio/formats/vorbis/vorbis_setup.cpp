@@ -13,6 +13,8 @@ namespace {
 constexpr double most_memory = 8 << 20;
 constexpr int most_entries = 1 << 17;
 constexpr int most_dimensions = 32;
+/// For all channels together. Each is worked out for every sample, and a packet cannot be stopped.
+constexpr int most_floor_0_terms = 1024;
 
 int bits_for(int value) {
     return static_cast<int>(std::bit_width(static_cast<unsigned>(value)));
@@ -119,7 +121,7 @@ private:
 
     void read_floor_0() {
         constexpr double largest_block_map = 4 * 4096;
-        skip(8);
+        require(read(8) * channels_ <= most_floor_0_terms);
         const int rate = read(16);
         const int bark_map_size = read(16);
         const int amplitude_width = read(6);

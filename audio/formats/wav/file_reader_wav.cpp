@@ -1,5 +1,7 @@
 #include "audio/formats/wav/file_reader_wav.h"
 
+#include "audio/pipeline/work_limit.h"
+
 #include <cmath>
 
 namespace audio {
@@ -43,7 +45,8 @@ liba::SharedBuffer FileReaderWAV::read_blocks(int count) {
 
     liba::SharedBuffer bytes(count * align);
     file_.seek(info().data_offset + position_ / block_.units * align);
-    const int whole = file_.read(bytes.get_writable_data()) / align;
+    const int whole = WorkLimit::is_reached() ? 0 : file_.read(bytes.get_writable_data()) / align;
+    failed_ |= whole < count;
     position_ = whole > 0 ? position_ + whole * block_.units : length_units();
     return {bytes, 0, whole * align};
 }
@@ -67,8 +70,7 @@ bool FileReaderWAVPCM::play_forward(int units) {
 
 FileReaderWAVADPCM::FileReaderWAVADPCM(std::u16string_view path) : FileReaderWAV(path) {
     if (!info_.read_info(file_)) return;
-    accept_blocks({.frames = info_.samples_per_block},
-                  info_.fact_samples / info_.samples_per_block);
+    accept_blocks({.frames = info_.samples_per_block}, info_.stated_blocks());
 }
 
 ADPCMData FileReaderWAVADPCM::read(int blocks) {
@@ -84,8 +86,7 @@ bool FileReaderWAVADPCM::play_forward(int units) {
 
 FileReaderWAVGSM::FileReaderWAVGSM(std::u16string_view path) : FileReaderWAV(path) {
     if (!info_.read_info(file_)) return;
-    accept_blocks({.frames = info_.samples_per_block},
-                  info_.fact_samples / info_.samples_per_block);
+    accept_blocks({.frames = info_.samples_per_block}, info_.stated_blocks());
 }
 
 bool FileReaderWAVGSM::play_forward(int units) {

@@ -3,6 +3,7 @@
 #include "audio/formats/file_window.h"
 #include "base/liba/byte_reader.h"
 
+#include <algorithm>
 #include <array>
 
 namespace audio {
@@ -11,8 +12,12 @@ namespace {
 /// A stretch of zeros reads as empty chunks, and a gigabyte of those would take minutes to walk.
 constexpr int most_chunks = 10000;
 
+bool can_be_in_id(std::uint8_t byte) {
+    return byte >= ' ' && byte <= '~';
+}
+
 bool can_start_id(std::uint8_t byte) {
-    return byte > ' ' && byte <= '~';
+    return byte != ' ' && can_be_in_id(byte);
 }
 
 } // namespace
@@ -32,6 +37,16 @@ std::optional<std::uint32_t> read_wave_signature(os::File& file) {
     if (!expect_chunk_id(file, "RIFF")) return std::nullopt;
     const auto size = read_u32(file);
     return expect_chunk_id(file, "WAVE") ? size : std::nullopt;
+}
+
+bool is_at_chunk(os::File& file) {
+    std::array<std::uint8_t, 8> bytes{};
+    const int count = file.read(bytes);
+    file.skip(-count);
+
+    liba::ByteReader fields(bytes);
+    return std::ranges::all_of(fields.take(4), can_be_in_id) &&
+           std::int64_t{file.tell()} + std::ssize(bytes) + fields.u32() <= file.size();
 }
 
 bool skip_chunk(os::File& file, Chunk chunk) {

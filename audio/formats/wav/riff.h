@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-// The chunks of a RIFF file. Every function works at the file's position, and moves it.
+// The chunks of a RIFF file. The functions work at the file's position, and move it.
 namespace audio {
 
 struct Chunk {
@@ -21,6 +21,9 @@ std::optional<std::uint32_t> read_u32(os::File& file);
 
 /// Reads the start of a RIFF/WAVE file, up to its first chunk, and gives the RIFF size.
 std::optional<std::uint32_t> read_wave_signature(os::File& file);
+
+/// Whether a chunk with a readable id starts here and ends within the file. It does not move.
+bool is_at_chunk(os::File& file);
 
 /// Moves to what follows the chunk; false when the file ends before.
 bool skip_chunk(os::File& file, Chunk chunk);

@@ -50,7 +50,8 @@ bool WAVInfo::find_data_chunk(os::File& file) {
     const auto chunk = find_chunk(file, "data");
     if (!chunk) return false;
     data_offset = chunk->offset;
-    data_size = chunk->size;
+    // Some streams say 0. After data that is really empty comes another chunk, or nothing.
+    data_size = chunk->size == 0 && !is_at_chunk(file) ? unknown_size : chunk->size;
     return true;
 }
 

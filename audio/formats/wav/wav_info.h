@@ -18,6 +18,9 @@ enum class FormatTag : std::uint16_t {
 
 /// The header of a WAV file, with one variant for each format.
 struct WAVInfo {
+    /// The data size of a file that was written as a stream, by a writer that could not go back.
+    static constexpr std::uint32_t unknown_size = UINT32_MAX;
+
     virtual ~WAVInfo() = default;
 
     /// Reads all of the header, and stops at the first byte of audio. False when the file is not
@@ -55,6 +58,12 @@ struct WAVInfoPCM final : WAVInfo {
 
 /// What the formats that are coded in blocks have in common.
 struct WAVInfoBlocks : WAVInfo {
+    /// By the "fact" chunk, which a stream leaves unfilled too.
+    std::uint32_t stated_blocks() const {
+        return data_size == unknown_size && fact_samples == 0 ? unknown_size
+                                                              : fact_samples / samples_per_block;
+    }
+
     int samples_per_block = 1;
     std::uint32_t fact_samples = 0; ///< For each channel.
 

@@ -1,14 +1,17 @@
 // Any bytes as an audio file: open, read, seek and cut.
 
 #include "app/conversion.h"
+#include "audio/pipeline/work_limit.h"
 #include "base/liba/byte_reader.h"
 #include "tests/fuzz/target.h"
+#include "tests/support/made_up_vorbis.h"
 #include "tests/support/test_audio.h"
 #include "tests/support/test_storage.h"
 
 #include <gtest/gtest.h>
 #include <numeric>
 #include <ogg/ogg.h>
+#include <random>
 
 // Tremor loses a few blocks when it gives up on a chain of streams halfway through opening it.
 extern "C" const char* __lsan_default_suppressions() {
@@ -29,6 +32,7 @@ constexpr int most_steps = 3;
 void listen(audio::PlayChain& chain) {
     const audio::FileReader& reader = chain.reader();
     for (int i = 0; i < most_reads; ++i) {
+        const audio::WorkLimit limit;
         const audio::PCMData block = chain.provider().read(16384);
         ASSERT_LE(block.frames(), 16384);
         ASSERT_GE(reader.position_units(), 0);
@@ -61,6 +65,18 @@ void run(std::string_view input) {
         conversion.step();
 }
 
+/// Packets that name modes which do not exist, or end before their first fields do.
+std::string make_vorbis_of_random_packets(int modes) {
+    std::minstd_rand random(modes);
+    MadeUpVorbis stream{.modes = modes, .pages = {}};
+    for (int page = 1; page <= 8; ++page) {
+        auto& packets = stream.pages.emplace_back(MadeUpVorbis::Page{page * page * 2000}).packets;
+        for (int packet = 0; packet < 5; ++packet)
+            packets.emplace_back(1 + random() % 2, static_cast<char>(random() % 4 * 2));
+    }
+    return stream.to_bytes();
+}
+
 std::vector<std::string> make_seeds() {
     std::vector<std::string> seeds;
     for (const Encoding& encoding : encodings::all)
@@ -78,16 +94,15 @@ std::vector<std::string> make_seeds() {
     for (const Encoding& encoding : others)
         seeds.push_back(encode_sweep(encoding, 0.3));
     seeds.push_back(make_musepack_7_silence(100));
+    for (const int modes : {3, 5, 64})
+        seeds.push_back(make_vorbis_of_random_packets(modes));
     return seeds;
-}
-
-std::string_view as_text(std::span<const std::uint8_t> bytes) {
-    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
 void repair_ogg_pages(std::span<std::uint8_t> input) {
     constexpr std::size_t segment_count_at = 26;
-    for (std::size_t at = 0; (at = as_text(input).find("OggS", at)) != std::string::npos; ++at) {
+    for (std::size_t at = 0; (at = liba::as_text(input).find("OggS", at)) != std::string::npos;
+         ++at) {
         liba::ByteReader fields(input, at + segment_count_at);
         const auto lacing = fields.take(fields.u8());
         const long header_size = static_cast<long>(fields.position() - at);
@@ -103,7 +118,7 @@ void repair_musepack_header(std::span<std::uint8_t> input) {
     const std::size_t packet_size = fields.u8();
     fields.skip(4);
     const auto checked = fields.take(packet_size - 7);
-    if (!as_text(input).starts_with("MPCKSH") || !fields.is_good()) return;
+    if (!liba::as_text(input).starts_with("MPCKSH") || !fields.is_good()) return;
 
     std::uint32_t crc = 0xFFFFFFFF;
     for (const std::uint8_t byte : checked) {

@@ -100,11 +100,9 @@ TEST_F(HandMadeSkin, APictureOrFontOutsideItsListIsAbsent) {
 TEST_F(HandMadeSkin, NeedsAWholeAndCleanHeader) {
     const std::string sound = bytes;
     const std::function<void()> damages[] = {
-        [&] { bytes.resize(539); },
-        [&] { put(6, {0x3E}); },
-        [&] { put(14, {'x'}); },
-        [&] { put(538, {'S'}); },
-        [&] { bytes.replace(8, 64, 64, 'x'); },
+        [&] { bytes.resize(539); }, [&] { bytes.resize(largest_skin + 1); },
+        [&] { put(6, {0x3E}); },    [&] { put(14, {'x'}); },
+        [&] { put(538, {'S'}); },   [&] { bytes.replace(8, 64, 64, 'x'); },
     };
     for (const auto& damage : damages) {
         bytes = sound;
@@ -124,6 +122,23 @@ TEST_F(HandMadeSkin, IsFoundInsideAStoredArchive) {
 
     EXPECT_TRUE(SkinFile(u"\\stored.zip").header());
     EXPECT_FALSE(SkinFile(u"\\packed.zip").header());
+}
+
+TEST_F(HandMadeSkin, HasNoFormsWhenTheyAreTooManyOrTheirNameIsTooLong) {
+    const auto has_form = [&](int forms, std::size_t name_length) {
+        constexpr int first = 2000;
+        const int name = first + forms * 68;
+        bytes.resize(first);
+        bytes.resize(name);
+        for (int node = first; node < name; node += 68)
+            put32(node, {0, node + 68 < name ? node + 68 : 0, name});
+        put32(72, {first});
+        bytes.append(2 * name_length, 'x').append(2, '\0');
+        return Properties(save(), {240, 320}).has_form(u"\x7878");
+    };
+    EXPECT_TRUE(has_form(1000, 1000));
+    EXPECT_FALSE(has_form(1001, 1));
+    EXPECT_FALSE(has_form(1, 1001));
 }
 
 TEST_F(HandMadeSkin, LoopsWildOffsetsAndWildCountsLeadNowhere) {

@@ -1,0 +1,30 @@
+#include "audio/pipeline/work_limit.h"
+
+#include "platform/windows/thread.h"
+
+namespace audio {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr std::chrono::milliseconds longest_work{250};
+
+thread_local const WorkLimit* outermost = nullptr;
+
+} // namespace
+
+WorkLimit::WorkLimit() : began_at_(Clock::now()), worked_before_(platform::thread_work_time()) {
+    if (!outermost) outermost = this;
+}
+
+WorkLimit::~WorkLimit() {
+    if (outermost == this) outermost = nullptr;
+}
+
+bool WorkLimit::is_reached() {
+    // The clock on the wall is never behind the thread's own, and far cheaper to read.
+    return outermost && Clock::now() - outermost->began_at_ > longest_work &&
+           platform::thread_work_time() - outermost->worked_before_ > longest_work;
+}
+
+} // namespace audio

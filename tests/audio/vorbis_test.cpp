@@ -1,0 +1,96 @@
+#include "tests/audio/audio_file_test.h"
+#include "tests/support/made_up_vorbis.h"
+
+#include <tremor/ivorbisfile.h>
+
+static bool fail_next_read = false;
+
+extern "C" long __real_ov_read(OggVorbis_File* file, char* bytes, int count, int* stream);
+extern "C" long __wrap_ov_read(OggVorbis_File* file, char* bytes, int count, int* stream) {
+    return std::exchange(fail_next_read, false) ? OV_EBADLINK
+                                                : __real_ov_read(file, bytes, count, stream);
+}
+
+namespace audio {
+namespace {
+
+using namespace test;
+
+using Vorbis = AudioFileTest;
+
+TEST_F(Vorbis, EachBlockOfAChainCarriesTheFormatOfItsStream) {
+    const auto chain =
+        open(encode_sweep(encodings::vorbis, 1) +
+             encode_sweep({"mono", "ffmpeg -v error -i in.wav -ac 1 -ar 22050 -f ogg out"}, 1));
+    std::map<std::pair<int, int>, int> frames;
+    for (PCMData block; (block = chain->provider().read(100)).frames() > 0;) {
+        EXPECT_LE(block.frames(), 100);
+        frames[{block.channels, block.sample_rate}] += block.frames();
+    }
+    EXPECT_EQ(frames, (decltype(frames){{{2, 44100}, 44100}, {{1, 22050}, 22050}}));
+    EXPECT_EQ(chain->reader().sample_rate(), 44100);
+}
+
+TEST_F(Vorbis, PositionsCountFromTheFirstSampleWhateverItsGranule) {
+    const auto chain = open(encode_sweep(
+        {"chain", "sox -R in.wav a.ogg && for offset in 1000 5; do ffmpeg -v error -i a.ogg "
+                  "-c copy -output_ts_offset $offset -page_duration 300000 -f ogg -; done > out"},
+        2));
+    FileReader& reader = chain->reader();
+    int frames = 0;
+    for (PCMData block; (block = chain->provider().read(5000)).frames() > 0;)
+        ASSERT_EQ(reader.position_units(), frames += block.frames());
+    EXPECT_EQ(frames, reader.length_units());
+
+    reader.seek_units(0);
+    const std::string whole = pull_bytes(chain->provider());
+    for (const int frame : {100, 50'000, 90'000, 150'000}) {
+        reader.seek_units(frame);
+        EXPECT_EQ(reader.position_units(), frame);
+        EXPECT_TRUE(pull_bytes(chain->provider()) == whole.substr(frame * 4)) << frame;
+    }
+}
+
+TEST_F(Vorbis, ChannelsComeInTheOrderOfAWavFile) {
+    for (const std::string layout : {"3.0", "quad", "5.0", "5.1", "6.1", "7.1"}) {
+        // The lowest tone is on the fourth channel, where there may be the bass.
+        const std::string command =
+            "ffmpeg -v error -f lavfi -i 'aevalsrc=sin(900*t)|sin(1300*t)|sin(1700*t)|sin(300*t)|"
+            "sin(2100*t)|sin(2500*t)|sin(2900*t)|sin(3300*t):d=0.3' -af 'volume=0.5,channelmap="
+            "channel_layout=" +
+            layout + "' -c libvorbis -f ogg out";
+        const std::string file = encode_sweep({layout, command}, 0);
+        EXPECT_LT(rms_difference(pull_sound(*open(file)), decode_with_ffmpeg(file)), 2) << layout;
+    }
+}
+
+TEST_F(Vorbis, TakesMegabytesOfCoverArtButNotAMillionComments) {
+    EXPECT_TRUE(open(MadeUpVorbis{.empty_comments = 100, .cover_art = 5 << 20}.to_bytes()));
+    EXPECT_FALSE(open(MadeUpVorbis{.empty_comments = 1'000'000}.to_bytes()));
+}
+
+TEST_F(Vorbis, SeeksPastPacketsThatCannotBeDecoded) {
+    // The packet 6 names a fourth mode or, of 64, ends before its window's shape.
+    for (const int modes : {3, 64}) {
+        const auto chain = open(MadeUpVorbis{
+            .modes = modes,
+            .pages = {{2064, {{0}, {2, 0}, {0}, {2, 0}, {6}}}, {1'000'000, {{6}, {6}}}}}
+                                    .to_bytes());
+        ASSERT_TRUE(chain);
+        EXPECT_NE(pull_bytes(chain->provider()), "");
+        chain->reader().seek_units(500'000);
+        EXPECT_EQ(pull_bytes(chain->provider()), "");
+    }
+}
+
+// No file is known that passes the vetting and then makes Tremor report an error.
+TEST_F(Vorbis, ADecodingErrorIsAFailureAndNotTheEnd) {
+    const auto chain = open(encode_sweep(encodings::vorbis, 1));
+    chain->provider().read(16384);
+    fail_next_read = true;
+    EXPECT_EQ(pull_bytes(chain->provider()), "");
+    EXPECT_TRUE(chain->reader().has_failed());
+}
+
+} // namespace
+} // namespace audio
