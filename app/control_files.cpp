@@ -2,6 +2,7 @@
 
 #include "base/os/file_info.h"
 #include "base/os/path.h"
+#include "platform/windows/input.h"
 
 #include <algorithm>
 
@@ -32,6 +33,7 @@ void ControlFiles::load_own_properties() {
 
 void ControlFiles::set_folder(std::u16string_view path) {
     folder_ = os::FileInfo(os::remove_trailing_separator(path)).exists() ? path : u"/";
+    platform::note_scene_change();
     refresh_list();
 }
 

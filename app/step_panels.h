@@ -10,14 +10,15 @@
 // The four steps of the main form. They only hold controls, whose events travel up to the form.
 namespace app {
 
-/// A panel with two soft keys, each of which raises its name as a command.
+/// A panel with two soft keys, each of which raises its name as a command. On a toolbar
+/// the left one, which is the step's main action, comes first.
 template <typename RightKey = tessel::MenuMainButton>
 class StepPanel : public tessel::ControlPanel {
 protected:
     StepPanel(tessel::Container& form, std::u16string_view name, std::u16string_view left_key,
               std::u16string_view right_key)
         : ControlPanel(form, name),
-          right_key_(content(), right_key, untranslated, 0, tessel::right_softkey_item),
+          right_key_(content(), right_key, untranslated, 1, tessel::right_softkey_item),
           left_key_(content(), left_key, untranslated, 0, tessel::left_softkey_item) {}
 
     tessel::Container& content() { return *get_container(); }

@@ -5,6 +5,7 @@
 #include "gui/controls/grid_selection.h"
 #include "gui/controls/look.h"
 
+#include <optional>
 #include <vector>
 
 namespace tessel {
@@ -81,12 +82,20 @@ private:
     private:
         enum class Region { header, rows, none };
 
+        /// A row, and the line of the view on which it was when the pointer came to it.
+        struct HeldRow {
+            int row = 0;
+            int line = 0;
+        };
+
         Region region_at(Point point) const;
         GridCellEvent cell_at(Point point, bool double_click) const;
+        GridCellEvent follow_press(Point point, bool double_click);
         bool is_in_lead_zone(const GridCellEvent& cell) const;
 
         ControlGrid& grid_;
         Region pressed_in_ = Region::none;
+        std::optional<HeldRow> held_row_;
         bool right_pressed_ = false;
     };
 

@@ -80,6 +80,20 @@ GridCellEvent ControlGrid::Painter::cell_at(Point point, bool double_click) cons
     return cell;
 }
 
+/// Selecting a row that is partly in sight scrolls the list under the pointer. The press stays on
+/// its row all the same, until the pointer itself moves to another or out of the list.
+GridCellEvent ControlGrid::Painter::follow_press(Point point, bool double_click) {
+    GridCellEvent cell = cell_at(point, double_click);
+    const int line = (point.y - get_position().y - grid_.get_header_height()) / grid_.row_height();
+    if (pressed_in_ != Region::rows || region_at(point) != Region::rows)
+        held_row_.reset();
+    else if (held_row_ && held_row_->line == line)
+        cell.row = held_row_->row;
+    else
+        held_row_ = {cell.row, line};
+    return cell;
+}
+
 Bounds ControlGrid::Painter::cell_bounds(GridCell cell) const {
     const Point view = get_size();
     Span x{cell.column < 0 ? 0 : view.x, 0};
@@ -102,7 +116,7 @@ bool ControlGrid::Painter::is_in_lead_zone(const GridCellEvent& cell) const {
 }
 
 void ControlGrid::Painter::on_mouse_move(Point point) {
-    const GridCellEvent cell = cell_at(point, false);
+    const GridCellEvent cell = follow_press(point, false);
     if (region_at(point) == Region::rows) {
         grid_.set_highlight(cell.column, cell.row);
     } else {
@@ -118,11 +132,12 @@ void ControlGrid::Painter::on_left_down(Point point, bool double_click) {
         return;
     }
     pressed_in_ = region_at(point);
-    if (pressed_in_ == Region::rows) grid_.on_left_press(cell, *this);
+    held_row_.reset();
+    if (pressed_in_ == Region::rows) grid_.on_left_press(follow_press(point, double_click), *this);
 }
 
 void ControlGrid::Painter::on_left_up(Point point, bool double_click) {
-    const GridCellEvent cell = cell_at(point, double_click);
+    const GridCellEvent cell = follow_press(point, double_click);
     const Region pressed_in = std::exchange(pressed_in_, Region::none);
     if (pressed_in == Region::rows) grid_.on_left_release(cell, *this);
     if (pressed_in != region_at(point)) return;

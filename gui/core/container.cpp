@@ -172,7 +172,7 @@ void Container::set_enabled(bool enabled) {
     const WeakRef alive(this);
     if (!enabled) {
         set_hover(nullptr);
-        cancel_capture();
+        cancel_capture(last_pointer_);
     }
     if (alive) for_each_child([](Control& child) { child.notify_parent_enabled(); });
 }

@@ -11,6 +11,9 @@ namespace tessel {
 enum class MouseButton { left, middle, right };
 enum class FocusDirection { forward, backward };
 
+/// Where a press ends that never sees its release: on no control, so that it clicks nothing.
+constexpr Point nowhere{-1, -1};
+
 /// The controls of one skin form as a group: their layout, focus, input and painting. A form is a
 /// container, and a panel has one. All points are in the coordinates of the form's window.
 class Container : public Listener {
@@ -86,6 +89,8 @@ public:
     bool set_hover(Control* control);
     void mouse_move(Point point);
     void mouse_leave();
+    /// Ends a press on the child, if there is one, without a click.
+    void cancel_press_on(const Control& child);
     void mouse_wheel(Point point, int steps);
     void left_down(Point point, bool twice) { press(MouseButton::left, point, twice); }
     void left_up(Point point, bool twice) { release(MouseButton::left, point, twice); }
@@ -107,7 +112,7 @@ private:
     void press(MouseButton button, Point point, bool double_click);
     void release(MouseButton button, Point point, bool double_click);
     void capture_child_at(Point point);
-    void cancel_capture();
+    void cancel_capture(Point point);
 
     Form& form_;
     Properties& properties_;

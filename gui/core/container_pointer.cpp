@@ -97,9 +97,12 @@ void Container::capture_child_at(Point point) {
     if (capture_ && capture_->can_focus()) set_focus(capture_);
 }
 
-void Container::cancel_capture() {
+void Container::cancel_press_on(const Control& child) {
+    if (capture_ == &child) cancel_capture(nowhere);
+}
+
+void Container::cancel_capture(Point point) {
     const WeakRef pressed(std::exchange(capture_, nullptr));
-    const Point point = last_pointer_;
     held_ = {};
     for (const ButtonHandlers& handlers : button_handlers) {
         if (pressed) (pressed.get()->*handlers.release)(point, false);

@@ -48,6 +48,7 @@ bool Control::is_shown() const {
 void Control::set_visible(bool visible) {
     const bool was_shown = is_shown();
     visible_ = visible;
+    if (!visible) parent_.cancel_press_on(*this);
     if (was_shown != visible) {
         on_show_changed(is_shown());
         get_form().invalidate_rect(bounds_.position, bounds_.size);

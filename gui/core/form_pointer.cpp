@@ -9,14 +9,7 @@
 
 namespace tessel {
 
-namespace {
-
 using namespace platform;
-
-/// Where a press ends that never sees its release: on no control, so that it clicks nothing.
-constexpr Point nowhere{-1, -1};
-
-} // namespace
 
 void FormPointer::on_down(Point point) {
     const SHRGINFO gesture{form_.get_window(), {point.x, point.y}, SHRG_RETURNCMD};

@@ -48,6 +48,14 @@ Milliseconds SdlHost::now() const {
 }
 
 std::optional<InputEvent> SdlHost::wait(std::optional<Milliseconds> limit) {
+    if (input_.empty()) read_input(limit);
+    if (input_.empty()) return std::nullopt;
+    InputEvent event = std::move(input_.front());
+    input_.pop_front();
+    return event;
+}
+
+void SdlHost::read_input(std::optional<Milliseconds> limit) {
     if (awake_until_ && now() >= *awake_until_) {
         awake_until_.reset();
         SDL_EnableScreenSaver();
@@ -55,9 +63,9 @@ std::optional<InputEvent> SdlHost::wait(std::optional<Milliseconds> limit) {
     const Milliseconds longest = awake_until_ ? awake_time : 24h;
 
     const auto event = events_.wait(std::min(limit.value_or(longest), longest));
-    if (!event) return std::nullopt;
+    if (!event) return;
     if (event->type == SDL_WINDOWEVENT && window_) window_->on_event(event->window);
-    return translate_input(*event, zoom_);
+    std::ranges::move(translate_input(*event, zoom_), std::back_inserter(input_));
 }
 
 void SdlHost::wake() {

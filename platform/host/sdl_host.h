@@ -5,6 +5,8 @@
 #include "platform/host/sdl_window.h"
 #include "platform/host/signal_watcher.h"
 
+#include <deque>
+
 namespace platform {
 
 /// The device on a desktop. Its window opens with the first frame, so a second start of the
@@ -30,11 +32,14 @@ public:
                                           Speaker::ProgressHandler on_progress) override;
 
 private:
+    void read_input(std::optional<Milliseconds> limit);
     void open_window(SIZE screen);
 
     int zoom_;
     bool has_display_;
     SdlEvents events_;
+    /// One event of the desktop may be several of the device.
+    std::deque<InputEvent> input_;
     std::optional<SignalWatcher> signals_;
     std::optional<SdlWindow> window_;
     HCURSOR cursor_{};

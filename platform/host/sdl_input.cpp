@@ -24,6 +24,9 @@ constexpr KeyMapping key_mappings[] = {
     {SDLK_SPACE, VK_SPACE},      {SDLK_INSERT, VK_INSERT}, {SDLK_DELETE, VK_DELETE},
     {SDLK_APPLICATION, VK_APPS}, {SDLK_LSHIFT, VK_SHIFT},  {SDLK_RSHIFT, VK_SHIFT},
     {SDLK_LCTRL, VK_CONTROL},    {SDLK_RCTRL, VK_CONTROL}, {SDLK_LALT, VK_MENU},
+    {SDLK_KP_4, VK_LEFT},        {SDLK_KP_6, VK_RIGHT},    {SDLK_KP_8, VK_UP},
+    {SDLK_KP_2, VK_DOWN},        {SDLK_KP_7, VK_HOME},     {SDLK_KP_1, VK_END},
+    {SDLK_KP_9, VK_PRIOR},       {SDLK_KP_3, VK_NEXT},
 };
 
 /// 0 for a key that the device lacks.
@@ -51,16 +54,26 @@ char16_t take_typed_character() {
     return text.front();
 }
 
-std::optional<InputEvent> translate_key(const SDL_KeyboardEvent& event) {
+std::vector<InputEvent> translate_key(const SDL_KeyboardEvent& event) {
     const bool down = event.state == SDL_PRESSED;
     if (event.keysym.sym == SDLK_F9) {
-        if (down && !event.repeat) return RotateEvent{};
-        return std::nullopt;
+        if (down && !event.repeat) return {RotateEvent{}};
+        return {};
     }
 
     const KeyEvent key{virtual_key(event.keysym.sym), down, down ? take_typed_character() : u'\0'};
-    if (down && key.key == 0 && key.character == 0) return std::nullopt;
-    return key;
+    if (down && key.key == 0 && key.character == 0) return {};
+    return {key};
+}
+
+/// Each notch is a press of Up or Down.
+std::vector<InputEvent> translate_wheel(const SDL_MouseWheelEvent& event) {
+    const int key = event.y > 0 ? VK_UP : VK_DOWN;
+    std::vector<InputEvent> presses;
+    for (int notch = 0; notch < std::abs(event.y); ++notch)
+        for (const bool down : {true, false})
+            presses.emplace_back(KeyEvent{key, down});
+    return presses;
 }
 
 Action action_of(const SDL_MouseButtonEvent& event) {
@@ -70,20 +83,21 @@ Action action_of(const SDL_MouseButtonEvent& event) {
 
 } // namespace
 
-std::optional<InputEvent> translate_input(const SDL_Event& event, int zoom) {
+std::vector<InputEvent> translate_input(const SDL_Event& event, int zoom) {
     switch (event.type) {
-    case SDL_QUIT: return CloseEvent{};
+    case SDL_QUIT: return {CloseEvent{}};
     case SDL_KEYDOWN:
     case SDL_KEYUP: return translate_key(event.key);
-    case SDL_TEXTINPUT: return TextEvent{text_of(event.text)};
+    case SDL_TEXTINPUT: return {TextEvent{text_of(event.text)}};
+    case SDL_MOUSEWHEEL: return translate_wheel(event.wheel);
     case SDL_MOUSEMOTION:
-        return PointerEvent{Action::move, {event.motion.x / zoom, event.motion.y / zoom}};
+        return {PointerEvent{Action::move, {event.motion.x / zoom, event.motion.y / zoom}}};
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-        if (event.button.button != SDL_BUTTON_LEFT) return std::nullopt;
-        return PointerEvent{action_of(event.button),
-                            {event.button.x / zoom, event.button.y / zoom}};
-    default: return std::nullopt;
+        if (event.button.button != SDL_BUTTON_LEFT) return {};
+        return {
+            PointerEvent{action_of(event.button), {event.button.x / zoom, event.button.y / zoom}}};
+    default: return {};
     }
 }
 

@@ -87,17 +87,30 @@ void InputRouter::on(const TextEvent& event) {
 }
 
 void InputRouter::on(const PointerEvent& event) {
-    // A stroke belongs to what it began on.
-    if (is_press(event)) pen_ = pen_target_at(event.point);
+    if (is_press(event)) begin_stroke(event);
     const Pen pen = pen_;
     const bool release = event.action == Action::release;
     if (release) pen_ = Pen::up;
 
+    if (pen == Pen::ignored) return;
     if (pen == Pen::on_bar) return point_at_bar(event);
     if (!device_.overlays.empty()) return device_.overlays.back()->on_pointer(event);
-    if (pen == Pen::on_ok_button && release && pen_target_at(event.point) == pen)
+    if (pen == Pen::on_ok_button && release && pen_target_at(event.point) == pen &&
+        !has_scene_changed())
         return press_ok_button();
     if (pen == Pen::on_window || (pen == Pen::up && !release)) point_at_window(event);
+}
+
+/// A stroke belongs to what it began on. The second of a double click was aimed at what the first
+/// was, and so at nothing that has come since.
+void InputRouter::begin_stroke(const PointerEvent& press) {
+    const bool is_misdirected = press.action == Action::second_press && has_scene_changed();
+    pen_ = is_misdirected ? Pen::ignored : pen_target_at(press.point);
+    scene_at_press_ = device_.windows.scene();
+}
+
+bool InputRouter::has_scene_changed() const {
+    return device_.windows.scene() != scene_at_press_;
 }
 
 InputRouter::Pen InputRouter::pen_target_at(POINT point) const {
@@ -112,7 +125,7 @@ InputRouter::Pen InputRouter::pen_target_at(POINT point) const {
 }
 
 void InputRouter::point_at_bar(const PointerEvent& event) {
-    const bool usable = device_.overlays.empty() && device_.windows.input_target();
+    const bool usable = !has_scene_changed() && device_.windows.input_target();
     auto button = usable ? device_.bars.button_at(event.point) : std::nullopt;
     if (is_press(event)) pressed_button_ = button;
     if (button != pressed_button_) button.reset();

@@ -30,7 +30,7 @@ private:
     /// How a press reached a window. Its release follows the same way, so that the key that
     /// closes a menu does not also act on the window underneath.
     enum class Delivery { none, as_key, as_hot_key };
-    enum class Pen { up, on_window, on_bar, on_ok_button, elsewhere };
+    enum class Pen { up, on_window, on_bar, on_ok_button, elsewhere, ignored };
 
     void on(const KeyEvent& event);
     void on(const TextEvent& event);
@@ -42,6 +42,8 @@ private:
     void deliver(const KeyEvent& event, Delivery delivery);
     void press_ok_button();
 
+    void begin_stroke(const PointerEvent& press);
+    bool has_scene_changed() const;
     Pen pen_target_at(POINT point) const;
     void point_at_bar(const PointerEvent& event);
     void point_at_window(const PointerEvent& event);
@@ -50,6 +52,7 @@ private:
     std::map<int, Delivery> keys_down_;
     std::u16string composed_text_;
     Pen pen_ = Pen::up;
+    int scene_at_press_ = 0;
     std::optional<int> pressed_button_;
     bool closing_ = false;
     std::set<HWND> asked_to_close_;

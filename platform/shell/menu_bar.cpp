@@ -46,6 +46,8 @@ LRESULT bar_procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
     BarList& bars = DeviceState::current()->bars;
     MenuBar* bar = bars.find(window);
     if (!bar) return 0;
+    if (message == TB_INSERTBUTTON || message == TB_DELETEBUTTON || message == TB_SETBUTTONINFO)
+        DeviceState::current()->windows.change_scene();
 
     switch (message) {
     case TB_BUTTONCOUNT: return std::ssize(bar->buttons);

@@ -9,6 +9,7 @@ void Overlay::run(HWND owner, Program program) {
     if (program == Program::runs_on) device_.windows.set_capture({});
 
     device_.overlays.push_back(this);
+    device_.windows.change_scene();
     while (open_ && !is_stale() && (!follows_owner || IsWindowVisible(owner))) {
         if (program == Program::runs_on)
             dispatch_one();
@@ -16,6 +17,7 @@ void Overlay::run(HWND owner, Program program) {
             device_.pump.listen(std::nullopt);
     }
     device_.overlays.pop_back();
+    device_.windows.change_scene();
 }
 
 void Overlay::dispatch_one() {

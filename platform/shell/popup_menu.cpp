@@ -70,6 +70,7 @@ void PopupMenu::open_level(HMENU menu, POINT point, UINT alignment) {
     if (!items || items->empty()) return;
     levels_.push_back({*items, lay_out_menu(*items, point, alignment, device_.theme)});
     move_to_enabled(0, 1);
+    device_.windows.change_scene();
 }
 
 void PopupMenu::close_level() {

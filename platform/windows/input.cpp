@@ -21,6 +21,11 @@ void ReleaseCapture() {
     if (DeviceState* device = DeviceState::current()) device->windows.set_capture({});
 }
 
+void note_scene_change() {
+    if (DeviceState* device = DeviceState::current()) device->windows.change_scene();
+    ReleaseCapture();
+}
+
 // Every window has an input context for life, which goes by the window's own number.
 HIMC ImmGetContext(HWND window) {
     return find_window(window) ? static_cast<HIMC>(window) : HIMC{};

@@ -44,6 +44,10 @@ HWND GetFocus();
 void SetCapture(HWND window);
 void ReleaseCapture();
 
+/// Tells the device that a window now shows other things in the same places. A click that was
+/// aimed at the old ones comes to nothing: one under way, and the second half of a double click.
+void note_scene_change();
+
 /// The point, in client coordinates, in the lParam of a pointer message.
 constexpr POINT MAKEPOINTS(LPARAM parameter) {
     return {static_cast<std::int16_t>(parameter), static_cast<std::int16_t>(parameter >> 16)};

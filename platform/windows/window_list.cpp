@@ -63,6 +63,7 @@ void WindowList::activate(HWND handle) {
 
     const HWND previous = std::exchange(active_, handle);
     Switchboard::instance().set_foreground(handle);
+    change_scene();
     if (capture_ != handle) set_capture({});
 
     SendMessageW(previous, WM_ACTIVATE, WA_INACTIVE, static_cast<LPARAM>(handle));

@@ -67,6 +67,11 @@ public:
     HWND capture() const { return capture_; }
     void set_capture(HWND handle);
 
+    /// Counts the times that something else has come under the user's pointer: another window or
+    /// menu, other buttons on the bar, or what a program reports by note_scene_change().
+    int scene() const { return scene_; }
+    void change_scene() { ++scene_; }
+
     /// Notes a part of the screen that has to be composed again.
     void add_damage(const RECT& area) { damage_ = bounding(damage_, area); }
     RECT take_damage() { return std::exchange(damage_, {}); }
@@ -78,6 +83,7 @@ private:
     std::list<Window> windows_;
     HWND active_{};
     HWND capture_{};
+    int scene_ = 0;
     RECT damage_;
 };
 

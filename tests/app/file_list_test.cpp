@@ -77,8 +77,8 @@ TEST_F(FileList, ARememberedFileFarDownIsInSightAndATapChoosesIt) {
         program.storage().write(std::u16string(u"\\Storage Card\\") + letter + u".mp3", "");
     program.remember_selection(u"\\Storage Card\\t.mp3");
 
-    // On the fifth of the six whole rows in sight.
-    program.user().tap({100, 222}).then([] {
+    // On the eighth of the nine whole rows in sight.
+    program.user().tap({100, 258}).then([] {
         EXPECT_EQ(list().get_selected_entry().display_name, u"t.mp3");
         EXPECT_EQ(TestProgram::panel(), u"panelStart");
     });

@@ -74,7 +74,7 @@ TEST_P(Skins, ClipNothingAndHideNothingInAnyLanguage) {
         expect_fit({u"frmFirst", u"frmNumber", u"frmTitle", u"frmFolder", u"lstFiles"});
         for (const std::u16string_view button : {u"btnStart", u"btnFinish"}) {
             user.press(VK_RETURN);
-            expect_fit({u"frmTitle", u"frmHint", u"frmCard", u"pbPosition", button, u"frmSkip"});
+            expect_fit({u"frmTitle", u"frmHint", u"pbPosition", button, u"frmSkip"});
         }
         user.press(VK_RETURN);
         expect_fit({u"frmTitle", u"frmHint", u"chkPlay", u"pbPosition", u"btnSave", u"btnAssign",

@@ -78,14 +78,18 @@ std::u16string TestProgram::report() {
     return get<tessel::ControlFrame>(u"frmReport").get_text();
 }
 
+platform::POINT TestProgram::middle_of(std::u16string_view id) {
+    const Control& target = control(id);
+    const tessel::Point middle = target.get_form().get_window_position() + target.get_position() +
+                                 divide_point(target.get_size(), 2);
+    return {middle.x, middle.y};
+}
+
 Script& TestProgram::tap(std::u16string_view id) {
     return user().then([this, id] {
-        const Control& target = control(id);
-        const tessel::Point middle = target.get_form().get_window_position() +
-                                     target.get_position() + divide_point(target.get_size(), 2);
         using Action = platform::PointerEvent::Action;
         for (const Action action : {Action::press, Action::release})
-            host().queue(platform::PointerEvent{action, {middle.x, middle.y}});
+            host().queue(platform::PointerEvent{action, middle_of(id)});
     });
 }
 

@@ -36,6 +36,8 @@ public:
     static std::u16string panel();
     static std::u16string report();
 
+    /// The middle of a control on the screen.
+    static platform::POINT middle_of(std::u16string_view id);
     /// Adds a step that taps the middle of a control.
     Script& tap(std::u16string_view id);
     /// Adds steps that choose the selected file and mark two moments of it as it plays.
