@@ -1,6 +1,6 @@
 #include "app/form_main.h"
 
-#include "platform/windows/system_info.h"
+#include "platform/shell/system_info.h"
 
 #include <algorithm>
 

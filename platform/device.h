@@ -1,14 +1,15 @@
 #pragma once
 
-#include "platform/device_settings.h"
 #include "platform/host/host.h"
-#include "platform/shell/shell_view.h"
+#include "platform/shell/internal/device_settings.h"
+#include "platform/shell/internal/shell_view.h"
 
 #include <memory>
 
 namespace platform {
 
-struct DeviceState;
+struct ShellState;
+struct WindowSystem;
 
 /// The running device, one at a time. The thread that makes it is the window thread. Every window,
 /// class, timer and menu goes with it. End the threads that use it before it ends.
@@ -22,10 +23,8 @@ public:
     ShellView shell_view() const;
 
 private:
-    std::unique_ptr<DeviceState> state_;
+    std::unique_ptr<WindowSystem> windows_;
+    std::unique_ptr<ShellState> shell_;
 };
-
-/// The running device's host, or null. For any thread.
-Host* current_host();
 
 } // namespace platform

@@ -3,9 +3,9 @@
 #include "base/liba/active_scheduler.h"
 #include "base/os/fatal_error.h"
 #include "base/os/log.h"
+#include "platform/instances/named_mutex.h"
 #include "platform/shell/cursors.h"
 #include "platform/windows/messages.h"
-#include "platform/windows/named_mutex.h"
 #include "platform/windows/tick_count.h"
 #include "platform/windows/window.h"
 

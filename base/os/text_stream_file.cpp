@@ -1,5 +1,7 @@
 #include "base/os/text_stream_file.h"
 
+#include "platform/storage/byte_writer.h"
+
 #include <tuple>
 
 namespace os {
@@ -9,13 +11,9 @@ TextOStreamFile::TextOStreamFile(std::u16string_view path) : file_(path, File::m
 }
 
 void TextOStreamFile::write(std::u16string_view text) {
-    std::vector<std::uint8_t> bytes;
-    bytes.reserve(2 * text.size());
-    for (const char16_t unit : text) {
-        bytes.push_back(unit & 0xFF);
-        bytes.push_back(unit >> 8);
-    }
-    std::ignore = file_.write(bytes);
+    platform::ByteWriter out;
+    out.units(text);
+    std::ignore = file_.write(out.bytes);
 }
 
 } // namespace os

@@ -5,15 +5,38 @@
 #include "gui/controls/panel.h"
 #include "gui/controls/picture_control.h"
 
+#include <algorithm>
+
 namespace tessel {
+namespace {
+
+template <typename Kind>
+std::unique_ptr<Control> make(Container& parent, std::u16string_view name, ControlMode mode) {
+    return std::make_unique<Kind>(parent, name, mode);
+}
+
+struct AutoKind {
+    std::u16string_view name;
+    decltype(&make<ControlButton>) create;
+};
+
+constexpr AutoKind auto_kinds[] = {
+    {u"Auto.Button", make<ControlButton>},
+    {u"Auto.Frame", make<ControlFrame>},
+    {u"Auto.Picture", make<ControlPicture>},
+    {u"Auto.Panel", make<ControlPanel>},
+};
+
+} // namespace
 
 std::unique_ptr<Control> create_auto_control(std::u16string_view kind, Container& parent,
                                              std::u16string_view name, ControlMode mode) {
-    if (kind == u"Auto.Button") return std::make_unique<ControlButton>(parent, name, mode);
-    if (kind == u"Auto.Frame") return std::make_unique<ControlFrame>(parent, name, mode);
-    if (kind == u"Auto.Picture") return std::make_unique<ControlPicture>(parent, name, mode);
-    if (kind == u"Auto.Panel") return std::make_unique<ControlPanel>(parent, name, mode);
-    return nullptr;
+    const auto* found = std::ranges::find(auto_kinds, kind, &AutoKind::name);
+    return found == std::end(auto_kinds) ? nullptr : found->create(parent, name, mode);
+}
+
+bool is_auto_kind(std::u16string_view kind) {
+    return std::ranges::count(auto_kinds, kind, &AutoKind::name) > 0;
 }
 
 } // namespace tessel

@@ -11,4 +11,6 @@ namespace tessel {
 std::unique_ptr<Control> create_auto_control(std::u16string_view kind, Container& parent,
                                              std::u16string_view name, ControlMode mode);
 
+bool is_auto_kind(std::u16string_view kind);
+
 } // namespace tessel

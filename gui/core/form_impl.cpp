@@ -4,9 +4,9 @@
 #include "base/os/log.h"
 #include "gui/core/form.h"
 #include "platform/shell/resources.h"
+#include "platform/shell/system_info.h"
 #include "platform/windows/input.h"
 #include "platform/windows/painting.h"
-#include "platform/windows/system_info.h"
 #include "platform/windows/tick_count.h"
 #include "platform/windows/window.h"
 

@@ -7,8 +7,6 @@
 namespace tessel {
 namespace {
 
-constexpr int largest_scale = 4;
-
 std::optional<int> exact_scale(const SkinHeader& skin, Point screen) {
     for (int scale = 1; scale <= largest_scale; ++scale)
         for (const Point base : skin.base_sizes)

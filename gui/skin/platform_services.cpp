@@ -4,7 +4,7 @@
 #include "base/os/log.h"
 #include "platform/graphics/device_context.h"
 #include "platform/shell/shell_calls.h"
-#include "platform/windows/system_info.h"
+#include "platform/shell/system_info.h"
 
 namespace tessel {
 

@@ -14,6 +14,9 @@ namespace tessel {
 /// A count of bytes from the start of the skin. In a link, 0 stands for none.
 using SkinOffset = std::uint32_t;
 
+/// A skin is drawn at its own size, or at a whole multiple of it up to this one.
+constexpr int largest_scale = 4;
+
 // Far beyond what any skin needs. They bound the time and the memory that a file can ask for.
 constexpr int largest_skin = 8 << 20;
 constexpr std::size_t longest_skin_string = 1000;

@@ -1,7 +1,7 @@
 #include "platform/graphics/bitmap.h"
 
-#include "platform/graphics/handle_table.h"
-#include "platform/graphics/objects.h"
+#include "platform/graphics/internal/device_context.h"
+#include "platform/graphics/internal/handle_table.h"
 
 namespace platform {
 namespace {

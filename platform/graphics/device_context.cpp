@@ -1,7 +1,7 @@
 #include "platform/graphics/device_context.h"
 
-#include "platform/graphics/handle_table.h"
-#include "platform/graphics/objects.h"
+#include "platform/graphics/internal/device_context.h"
+#include "platform/graphics/internal/handle_table.h"
 
 namespace platform {
 namespace {
@@ -77,10 +77,6 @@ std::optional<HBITMAP> SelectObject(HDC dc, HBITMAP bitmap) {
     DeviceContext* const context = find_object(dc);
     if (context && !context->takes_bitmap) return std::nullopt;
     return select(context, &DeviceContext::bitmap, bitmap);
-}
-
-std::optional<HPEN> SelectObject(HDC dc, HPEN pen) {
-    return select(find_object(dc), &DeviceContext::pen, pen);
 }
 
 std::optional<HFONT> SelectObject(HDC dc, HFONT font) {

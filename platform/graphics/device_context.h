@@ -32,7 +32,6 @@ HDC create_surface_dc(Surface& surface);
 /// Each gives what was selected before, which at first is none, and selecting none is allowed.
 /// Nothing when the context or the object is stale. Only a compatible context takes a bitmap.
 std::optional<HBITMAP> SelectObject(HDC dc, HBITMAP bitmap);
-std::optional<HPEN> SelectObject(HDC dc, HPEN pen);
 std::optional<HFONT> SelectObject(HDC dc, HFONT font);
 
 /// Keeps an object selected into a context for as long as it lives.

@@ -1,36 +1,14 @@
 #include "platform/graphics/drawing.h"
 
-#include "platform/graphics/handle_table.h"
-#include "platform/graphics/objects.h"
+#include "platform/graphics/internal/device_context.h"
+#include "platform/graphics/internal/handle_table.h"
 
-#include <cmath>
 #include <functional>
 
 namespace platform {
 namespace {
 
 using Brushes = HandleTable<HBRUSH, Pixel>;
-using Pens = HandleTable<HPEN, Pixel>;
-
-/// Steps along the line's longer axis, but only through the part of it that the view spans.
-void draw_line(const PixelView& view, POINT from, POINT to, Pixel pixel) {
-    const auto distance = [](double a, double b) { return std::abs(b - a); };
-    const bool steep = distance(from.y, to.y) > distance(from.x, to.x);
-    const auto oriented = [steep](POINT point) { return steep ? POINT{point.y, point.x} : point; };
-    from = oriented(from);
-    to = oriented(to);
-
-    const int low = oriented({view.bounds.left, view.bounds.top}).x;
-    const int high = oriented({view.bounds.right, view.bounds.bottom}).x;
-    const int last = std::max(from.x, to.x);
-    for (int x = std::max(low, std::min(from.x, to.x)); x < high && x <= last; ++x) {
-        if (x == to.x) continue;
-        const double progress = distance(from.x, x) / distance(from.x, to.x);
-        const POINT point =
-            oriented({x, saturate(std::llround(std::lerp(from.y, to.y, progress)))});
-        if (view.bounds.contains(point)) view.at(point.x, point.y) = pixel;
-    }
-}
 
 /// Ties the coordinates of a blit's target to those of its source, along one axis.
 struct AxisMap {
@@ -108,28 +86,6 @@ bool FillRect(HDC dc, const RECT& rect, HBRUSH brush) {
     const Pixel* const pixel = Brushes::instance().find(brush);
     if (!context || !pixel) return false;
     context->drawable().within(rect).fill(*pixel);
-    return true;
-}
-
-HPEN CreatePen(COLORREF color) {
-    return Pens::instance().add(to_pixel(color));
-}
-
-const Pixel* find_object(HPEN pen) {
-    return Pens::instance().find(pen);
-}
-
-bool DeleteObject(HPEN pen) {
-    return Pens::instance().remove(pen);
-}
-
-bool Polyline(HDC dc, std::span<const POINT> points) {
-    const DeviceContext* const context = find_object(dc);
-    if (!context) return false;
-    const PixelView view = context->drawable();
-    const Pixel* const pen = find_object(context->pen);
-    for (std::size_t i = 1; i < points.size(); ++i)
-        draw_line(view, points[i - 1], points[i], pen ? *pen : 0);
     return true;
 }
 

@@ -5,7 +5,6 @@
 #include "platform/graphics/handles.h"
 
 #include <optional>
-#include <span>
 
 // Any coordinates are safe, and only what lies inside the clip costs time.
 // A call fails only for a stale handle.
@@ -13,11 +12,6 @@ namespace platform {
 
 HBRUSH CreateSolidBrush(COLORREF color);
 bool FillRect(HDC dc, const RECT& rect, HBRUSH brush);
-
-/// Solid and one pixel wide.
-HPEN CreatePen(COLORREF color);
-/// Joins the points with the selected pen, or in black, and leaves out the very last pixel.
-bool Polyline(HDC dc, std::span<const POINT> points);
 
 /// Nothing outside the context's clip box.
 std::optional<COLORREF> GetPixel(HDC dc, POINT point);

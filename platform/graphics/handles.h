@@ -11,13 +11,12 @@ namespace platform {
 enum class HDC : std::uintptr_t {};
 enum class HBITMAP : std::uintptr_t {};
 enum class HBRUSH : std::uintptr_t {};
-enum class HPEN : std::uintptr_t {};
 enum class HFONT : std::uintptr_t {};
+enum class HCURSOR : std::uintptr_t {};
 
 /// A context that still has the object selected carries on as if it had none.
 bool DeleteObject(HBITMAP bitmap);
 bool DeleteObject(HBRUSH brush);
-bool DeleteObject(HPEN pen);
 bool DeleteObject(HFONT font);
 bool DeleteDC(HDC dc);
 bool ReleaseDC(HDC dc);
@@ -46,7 +45,6 @@ private:
 
 using OwnedBitmap = Owned<HBITMAP, DeleteObject>;
 using OwnedBrush = Owned<HBRUSH, DeleteObject>;
-using OwnedPen = Owned<HPEN, DeleteObject>;
 using OwnedFont = Owned<HFONT, DeleteObject>;
 using OwnedDC = Owned<HDC, DeleteDC>;
 /// For what GetDC gives.

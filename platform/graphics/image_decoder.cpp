@@ -2,7 +2,7 @@
 
 #include "platform/closer.h"
 #include "platform/graphics/bitmap.h"
-#include "platform/graphics/image_header.h"
+#include "platform/graphics/internal/image_header.h"
 #include "platform/graphics/surface.h"
 
 #include <memory>

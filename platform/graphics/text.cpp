@@ -1,7 +1,7 @@
 #include "platform/graphics/text.h"
 
-#include "platform/graphics/handle_table.h"
-#include "platform/graphics/sized_font.h"
+#include "platform/graphics/internal/handle_table.h"
+#include "platform/graphics/internal/sized_font.h"
 #include "platform/text/unicode.h"
 
 namespace platform {

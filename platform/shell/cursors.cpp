@@ -1,11 +1,11 @@
 #include "platform/shell/cursors.h"
 
-#include "platform/device_state.h"
+#include "platform/shell/internal/shell_state.h"
 
 namespace platform {
 
 void SetCursor(HCURSOR cursor) {
-    if (DeviceState* device = DeviceState::current()) device->host.set_cursor(cursor);
+    if (ShellState* shell = ShellState::current()) shell->host.set_cursor(cursor);
 }
 
 } // namespace platform

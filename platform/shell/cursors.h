@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/windows/handles.h"
+#include "platform/graphics/handles.h"
 
 namespace platform {
 

@@ -1,8 +1,8 @@
 #include "platform/shell/menu_bar.h"
 
-#include "platform/device_state.h"
+#include "platform/shell/internal/resource_table.h"
+#include "platform/shell/internal/shell_state.h"
 #include "platform/shell/menus.h"
-#include "platform/shell/resource_table.h"
 #include "platform/windows/input.h"
 
 #include <algorithm>
@@ -43,11 +43,11 @@ bool override_key(MenuBar& bar, WPARAM key, LPARAM flags) {
 }
 
 LRESULT bar_procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-    BarList& bars = DeviceState::current()->bars;
+    BarList& bars = ShellState::current()->bars;
     MenuBar* bar = bars.find(window);
     if (!bar) return 0;
     if (message == TB_INSERTBUTTON || message == TB_DELETEBUTTON || message == TB_SETBUTTONINFO)
-        DeviceState::current()->windows.change_scene();
+        ShellState::current()->windows.change_scene();
 
     switch (message) {
     case TB_BUTTONCOUNT: return std::ssize(bar->buttons);
@@ -87,11 +87,11 @@ bool SHCreateMenuBar(SHMENUBARINFO& info) {
     MenuBar bar;
     std::ranges::transform(resources, std::back_inserter(bar.buttons), load_button);
 
-    DeviceState& device = *DeviceState::current();
+    ShellState& shell = *ShellState::current();
     info.hwndMB = WindowList::new_handle();
     const WindowIdentity identity{info.hwndMB, info.hwndParent, u"MenuBar", false};
-    device.windows.add(identity, {.procedure = bar_procedure}).visible = true;
-    device.bars.add(info.hwndMB, std::move(bar));
+    shell.windows.add(identity, {.procedure = bar_procedure}).visible = true;
+    shell.bars.add(info.hwndMB, std::move(bar));
     return true;
 }
 

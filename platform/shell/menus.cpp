@@ -1,14 +1,14 @@
 #include "platform/shell/menus.h"
 
-#include "platform/device_state.h"
-#include "platform/shell/popup_menu.h"
+#include "platform/shell/internal/popup_menu.h"
+#include "platform/shell/internal/shell_state.h"
 
 namespace platform {
 namespace {
 
 Menu* find_menu(HMENU handle) {
-    DeviceState* device = DeviceState::current();
-    return device ? device->menus.find(handle) : nullptr;
+    ShellState* shell = ShellState::current();
+    return shell ? shell->menus.find(handle) : nullptr;
 }
 
 bool append(HMENU handle, MenuItem item) {
@@ -20,12 +20,18 @@ bool append(HMENU handle, MenuItem item) {
 } // namespace
 
 HMENU CreatePopupMenu() {
-    DeviceState* device = DeviceState::current();
-    return device ? device->menus.add() : HMENU{};
+    ShellState* shell = ShellState::current();
+    return shell ? shell->menus.add() : HMENU{};
 }
 
-bool DestroyMenu(HMENU menu) {
-    return find_menu(menu) && DeviceState::current()->menus.remove(menu);
+bool DestroyMenu(HMENU handle) {
+    Menu* menu = find_menu(handle);
+    if (!menu) return false;
+    const Menu items = std::move(*menu);
+    ShellState::current()->menus.remove(handle);
+    for (const MenuItem& item : items)
+        DestroyMenu(item.sub_menu);
+    return true;
 }
 
 bool AppendMenuW(HMENU menu, UINT flags, UINT command, std::u16string_view text) {
@@ -50,7 +56,7 @@ UINT TrackPopupMenuEx(HMENU handle, UINT flags, int x, int y, HWND window) {
     const Menu* menu = find_menu(handle);
     if (!menu || menu->empty() || !find_window(window)) return 0;
 
-    PopupMenu popup(*DeviceState::current(), handle, {x, y}, flags);
+    PopupMenu popup(*ShellState::current(), handle, {x, y}, flags);
     popup.run(window, Overlay::Program::runs_on);
     if (popup.choice() && !(flags & TPM_RETURNCMD))
         PostMessageW(window, WM_COMMAND, *popup.choice());

@@ -1,6 +1,6 @@
 #include "platform/shell/message_box.h"
 
-#include "platform/device_state.h"
+#include "platform/shell/internal/shell_state.h"
 #include "platform/text/unicode.h"
 #include "platform/windows/input.h"
 
@@ -14,15 +14,15 @@ constexpr std::chrono::seconds patience_with_window_thread{2};
 
 class MessageBox final : public Overlay {
 public:
-    MessageBox(DeviceState& device, std::u16string_view text, std::u16string_view caption)
-        : Overlay(device) {
+    MessageBox(ShellState& shell, std::u16string_view text, std::u16string_view caption)
+        : Overlay(shell) {
         view_.caption = caption;
         view_.text = text;
         lay_out();
     }
 
     void on_key(int key) override {
-        const int line = device_.theme.scaled(15);
+        const int line = shell_.theme.scaled(15);
         switch (key) {
         case VK_RETURN:
         case VK_SPACE:
@@ -54,7 +54,7 @@ public:
 
 private:
     void lay_out() {
-        const Theme& theme = device_.theme;
+        const Theme& theme = shell_.theme;
         const RECT room = inset(theme.between_bars(), theme.scaled(10), theme.scaled(4));
         const int padding = theme.scaled(12);
         const int width = std::min(room.width(), theme.scaled(230));
@@ -95,10 +95,10 @@ int MessageBoxW(HWND owner, std::u16string_view text, std::u16string_view captio
 
     const auto show = [&] {
         using enum Overlay::Program;
-        MessageBox(*DeviceState::current(), text, caption)
+        MessageBox(*ShellState::current(), text, caption)
             .run(owner, type & MB_SYSTEMMODAL ? stands_still : runs_on);
     };
-    if (DeviceState::current())
+    if (ShellState::current())
         show();
     else
         Switchboard::instance().delegate(show, patience_with_window_thread);

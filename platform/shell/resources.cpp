@@ -1,15 +1,15 @@
 #include "platform/shell/resources.h"
 
-#include "platform/device_state.h"
-#include "platform/shell/resource_table.h"
+#include "platform/shell/internal/resource_table.h"
+#include "platform/shell/internal/shell_state.h"
 #include "platform/text/unicode.h"
 
 namespace platform {
 
 HINSTANCE LoadLibraryExW(std::u16string_view name, DWORD) {
-    const DeviceState* device = DeviceState::current();
+    const ShellState* shell = ShellState::current();
     const bool found =
-        device && device->kind == DeviceKind::smartphone && to_lower(name) == u"tapres.dll";
+        shell && shell->kind == DeviceKind::smartphone && to_lower(name) == u"tapres.dll";
     return found ? tapres_library : HINSTANCE{};
 }
 

@@ -1,8 +1,8 @@
 #include "platform/shell/shell_calls.h"
 
-#include "platform/device_state.h"
+#include "platform/shell/internal/shell_state.h"
+#include "platform/shell/system_info.h"
 #include "platform/windows/input.h"
-#include "platform/windows/system_info.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -14,9 +14,9 @@ constexpr Milliseconds hold_time{600};
 /// An ordinary tap is over by then, and never shows the ring.
 constexpr Milliseconds time_until_ring{200};
 
-DeviceState* pocket_pc() {
-    DeviceState* device = DeviceState::current();
-    return device && device->kind != DeviceKind::smartphone ? device : nullptr;
+ShellState* pocket_pc() {
+    ShellState* shell = ShellState::current();
+    return shell && shell->kind != DeviceKind::smartphone ? shell : nullptr;
 }
 
 bool ends_hold(const InputEvent& event, POINT origin, int tolerance) {
@@ -27,14 +27,14 @@ bool ends_hold(const InputEvent& event, POINT origin, int tolerance) {
 }
 
 /// Only looks at the input, which the window gets afterwards as usual.
-bool stays_held(DeviceState& device, POINT point, Milliseconds until) {
+bool stays_held(ShellState& shell, POINT point, Milliseconds until) {
     const auto ends_it = [&](const InputEvent& event) {
-        return ends_hold(event, point, device.theme.scaled(5));
+        return ends_hold(event, point, shell.theme.scaled(5));
     };
-    while (std::ranges::none_of(device.pump.unrouted_input(), ends_it)) {
-        const auto time_left = until - device.host.now();
+    while (std::ranges::none_of(shell.pump.unrouted_input(), ends_it)) {
+        const auto time_left = until - shell.host.now();
         if (time_left.count() <= 0) return true;
-        device.pump.listen(time_left);
+        shell.pump.listen(time_left);
     }
     return false;
 }
@@ -49,41 +49,41 @@ bool SHDoneButton(HWND handle, DWORD state) {
 }
 
 bool SHSipPreference(HWND window, SIPSTATE state) {
-    DeviceState* device = pocket_pc();
-    if (!device || !find_window(window)) return false;
+    ShellState* shell = pocket_pc();
+    if (!shell || !find_window(window)) return false;
     const bool up = state == SIP_UP;
-    if (std::exchange(device->input_panel_up, up) != up) device->announce(SPI_SETSIPINFO);
+    if (std::exchange(shell->input_panel_up, up) != up) shell->announce(SPI_SETSIPINFO);
     return true;
 }
 
 bool SHSipInfo(SipQuery, SIPINFO& info) {
-    const DeviceState* device = pocket_pc();
-    if (!device) return false;
+    const ShellState* shell = pocket_pc();
+    if (!shell) return false;
 
-    info = {.rcVisibleDesktop = device->theme.between_bars()};
-    if (device->input_panel_up) {
+    info = {.rcVisibleDesktop = shell->theme.between_bars()};
+    if (shell->input_panel_up) {
         info.fdwFlags = SIPF_ON;
-        info.rcVisibleDesktop.bottom = device->theme.input_panel().top;
+        info.rcVisibleDesktop.bottom = shell->theme.input_panel().top;
     }
     return true;
 }
 
 DWORD SHRecognizeGesture(const SHRGINFO& info) {
-    DeviceState* device = DeviceState::current();
-    if (!find_window(info.hwndClient) || !device->input.is_pen_down()) return 0;
+    ShellState* shell = ShellState::current();
+    if (!find_window(info.hwndClient) || !shell->input.is_pen_down()) return 0;
 
     const POINT point = ClientToScreen(info.hwndClient, info.ptDown);
-    const auto start = device->host.now();
-    if (!stays_held(*device, point, start + time_until_ring)) return 0;
+    const auto start = shell->host.now();
+    if (!stays_held(*shell, point, start + time_until_ring)) return 0;
 
-    device->held_point = point;
-    const bool held = stays_held(*device, point, start + hold_time);
-    device->held_point.reset();
+    shell->held_point = point;
+    const bool held = stays_held(*shell, point, start + hold_time);
+    shell->held_point.reset();
     return held ? GN_CONTEXTMENU : 0;
 }
 
 void SHNavigateBack() {
-    if (DeviceState* device = DeviceState::current()) device->host.set_in_front(false);
+    if (ShellState* shell = ShellState::current()) shell->host.set_in_front(false);
 }
 
 void SHSendBackToFocusWindow(UINT, WPARAM, LPARAM lparam) {

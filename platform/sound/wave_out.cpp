@@ -1,7 +1,7 @@
 #include "platform/sound/wave_out.h"
 
-#include "platform/device.h"
-#include "platform/sound/wave_device.h"
+#include "platform/sound/internal/wave_device.h"
+#include "platform/windows/internal/switchboard.h"
 
 #include <atomic>
 #include <map>
@@ -24,7 +24,7 @@ std::shared_ptr<WaveDevice> find_device(HWAVEOUT handle) {
 MMRESULT waveOutOpen(HWAVEOUT& handle, UINT device_id, const WAVEFORMATEX& format,
                      ThreadId callback, DWORD flags) {
     handle = {};
-    Host* const host = current_host();
+    Host* const host = Switchboard::instance().host();
     if (!host || device_id != WAVE_MAPPER) return MMSYSERR_NODRIVER;
     if (flags != CALLBACK_THREAD) return MMSYSERR_INVALPARAM;
     if (!WaveDevice::can_play(format)) return WAVERR_BADFORMAT;

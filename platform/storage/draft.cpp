@@ -1,8 +1,8 @@
 #include "platform/storage/draft.h"
 
 #include "platform/closer.h"
-#include "platform/storage/descriptor.h"
 #include "platform/storage/folders.h"
+#include "platform/storage/internal/descriptor.h"
 #include "platform/storage/mounts.h"
 
 #include <cerrno>

@@ -1,7 +1,7 @@
 #include "platform/storage/mounts.h"
 
 #include "platform/closer.h"
-#include "platform/storage/stamp.h"
+#include "platform/storage/internal/stamp.h"
 #include "platform/text/unicode.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/storage/descriptor.h"
+#include "platform/storage/internal/descriptor.h"
 
 #include <cstdint>
 #include <optional>

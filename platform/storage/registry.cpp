@@ -1,9 +1,9 @@
 #include "platform/storage/registry.h"
 
+#include "platform/storage/internal/registry_text.h"
+#include "platform/storage/internal/stamp.h"
 #include "platform/storage/mounts.h"
 #include "platform/storage/open_file.h"
-#include "platform/storage/registry_text.h"
-#include "platform/storage/stamp.h"
 
 #include <cerrno>
 #include <mutex>

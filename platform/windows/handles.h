@@ -9,7 +9,6 @@ namespace platform {
 enum class HWND : std::uintptr_t {};
 enum class HINSTANCE : std::uintptr_t {};
 enum class HMENU : std::uintptr_t {};
-enum class HCURSOR : std::uintptr_t {};
 enum class HICON : std::uintptr_t {};
 
 using UINT = std::uint32_t;

@@ -1,12 +1,12 @@
 #include "platform/windows/input.h"
 
-#include "platform/device_state.h"
+#include "platform/windows/internal/window_system.h"
 
 namespace platform {
 
 std::int16_t GetKeyState(int key) {
-    const DeviceState* device = DeviceState::current();
-    return device && device->input.is_down(key) ? std::numeric_limits<std::int16_t>::min() : 0;
+    const WindowSystem* system = WindowSystem::current();
+    return system && system->shell->is_key_down(key) ? std::numeric_limits<std::int16_t>::min() : 0;
 }
 
 HWND GetFocus() {
@@ -14,15 +14,15 @@ HWND GetFocus() {
 }
 
 void SetCapture(HWND window) {
-    if (find_window(window)) DeviceState::current()->windows.set_capture(window);
+    if (find_window(window)) WindowSystem::current()->windows.set_capture(window);
 }
 
 void ReleaseCapture() {
-    if (DeviceState* device = DeviceState::current()) device->windows.set_capture({});
+    if (WindowSystem* system = WindowSystem::current()) system->windows.set_capture({});
 }
 
 void note_scene_change() {
-    if (DeviceState* device = DeviceState::current()) device->windows.change_scene();
+    if (WindowSystem* system = WindowSystem::current()) system->windows.change_scene();
     ReleaseCapture();
 }
 
@@ -33,7 +33,7 @@ HIMC ImmGetContext(HWND window) {
 
 std::u16string ImmGetCompositionStringW(HIMC context, LPARAM which) {
     if (which != GCS_RESULTSTR || !find_window(static_cast<HWND>(context))) return {};
-    return DeviceState::current()->input.composed_text();
+    return WindowSystem::current()->shell->composed_text();
 }
 
 bool ImmReleaseContext(HWND window, HIMC context) {

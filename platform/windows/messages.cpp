@@ -1,16 +1,16 @@
 #include "platform/windows/messages.h"
 
-#include "platform/device_state.h"
 #include "platform/windows/input.h"
-#include "platform/windows/message_queue.h"
+#include "platform/windows/internal/message_queue.h"
+#include "platform/windows/internal/window_system.h"
 
 namespace platform {
 namespace {
 
 /// Null where only posted messages count.
 MessagePump* pump_for(const MessageFilter& filter) {
-    DeviceState* device = DeviceState::current();
-    return device && filter.is_open() ? &device->pump : nullptr;
+    WindowSystem* system = WindowSystem::current();
+    return system && filter.is_open() ? &system->pump : nullptr;
 }
 
 char16_t character_of(const MSG& key_press) {
@@ -63,9 +63,9 @@ LRESULT SendMessageW(HWND handle, UINT message, WPARAM wparam, LPARAM lparam) {
     if (const Window* window = find_window(handle))
         return window->procedure(handle, message, wparam, lparam);
 
-    DeviceState* device = DeviceState::current();
-    if (!device || message != WM_COPYDATA || lparam == 0) return 0;
-    return device->other_instances.send(handle, *reinterpret_cast<const COPYDATASTRUCT*>(lparam));
+    WindowSystem* system = WindowSystem::current();
+    if (!system || message != WM_COPYDATA || lparam == 0) return 0;
+    return system->other_instances.send(handle, *reinterpret_cast<const COPYDATASTRUCT*>(lparam));
 }
 
 } // namespace platform

@@ -1,7 +1,7 @@
 #include "platform/windows/painting.h"
 
-#include "platform/device_state.h"
 #include "platform/graphics/device_context.h"
+#include "platform/windows/internal/window_system.h"
 
 namespace platform {
 
@@ -10,9 +10,10 @@ HDC BeginPaint(HWND handle, PAINTSTRUCT& paint) {
     Window* window = find_window(handle);
     if (!window) return {};
 
-    const SIZE screen = DeviceState::current()->theme.screen();
+    const Shell& shell = *WindowSystem::current()->shell;
     window->paint_context = {};
-    if (window->pixels.size() != screen) window->pixels = Surface(screen, palette::ground);
+    if (window->pixels.size() != shell.screen())
+        window->pixels = Surface(shell.screen(), shell.ground());
 
     paint.rcPaint = std::exchange(window->invalid, {});
     const POINT origin = top_left(window->rect);
@@ -26,7 +27,7 @@ void EndPaint(HWND handle, const PAINTSTRUCT& paint) {
     Window* window = find_window(handle);
     if (!window) return;
     window->paint_context = {};
-    DeviceState::current()->windows.add_damage(offset(paint.rcPaint, top_left(window->rect)));
+    WindowSystem::current()->windows.add_damage(offset(paint.rcPaint, top_left(window->rect)));
 }
 
 bool InvalidateRect(HWND handle, const RECT& area) {

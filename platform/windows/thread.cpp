@@ -1,6 +1,6 @@
 #include "platform/windows/thread.h"
 
-#include "platform/windows/message_queue.h"
+#include "platform/windows/internal/message_queue.h"
 
 #include <ctime>
 #include <sys/resource.h>

@@ -8,15 +8,4 @@ namespace platform {
 /// the host's clock while there is a device and this computer's otherwise, and never jumps.
 DWORD GetTickCount();
 
-class Host;
-
-/// Makes the tick count follow a host's clock for as long as it lives.
-class HostClock {
-public:
-    explicit HostClock(const Host& host);
-    ~HostClock();
-    HostClock(const HostClock&) = delete;
-    HostClock& operator=(const HostClock&) = delete;
-};
-
 } // namespace platform

@@ -1,7 +1,7 @@
 #include "platform/windows/window.h"
 
-#include "platform/device_state.h"
 #include "platform/text/unicode.h"
+#include "platform/windows/internal/window_system.h"
 #include "platform/windows/painting.h"
 
 #include <algorithm>
@@ -11,7 +11,7 @@ namespace {
 
 /// Only once find_window() has shown that there is a device.
 WindowList& windows() {
-    return DeviceState::current()->windows;
+    return WindowSystem::current()->windows;
 }
 
 RECT rect_of(int x, int y, int width, int height) {
@@ -20,29 +20,29 @@ RECT rect_of(int x, int y, int width, int height) {
 
 const WindowIdentity* identify(HWND handle) {
     if (const Window* window = find_window(handle)) return window;
-    const DeviceState* device = DeviceState::current();
-    return device ? device->other_instances.find(handle) : nullptr;
+    const WindowSystem* system = WindowSystem::current();
+    return system ? system->other_instances.find(handle) : nullptr;
 }
 
 } // namespace
 
 bool RegisterClassW(const WNDCLASSW& window_class) {
-    DeviceState* device = DeviceState::current();
-    return device && window_class.lpfnWndProc &&
-           device->windows.add_class(window_class.lpszClassName,
+    WindowSystem* system = WindowSystem::current();
+    return system && window_class.lpfnWndProc &&
+           system->windows.add_class(window_class.lpszClassName,
                                      {window_class.style, window_class.lpfnWndProc});
 }
 
 HWND CreateWindowExW(std::u16string_view class_name, std::u16string_view title, DWORD style, int x,
                      int y, int width, int height, HWND owner) {
-    DeviceState* device = DeviceState::current();
-    const WindowClass* window_class = device ? device->windows.find_class(class_name) : nullptr;
+    WindowSystem* system = WindowSystem::current();
+    const WindowClass* window_class = system ? system->windows.find_class(class_name) : nullptr;
     if (!window_class || (owner != HWND{} && !find_window(owner))) return {};
 
     const HWND handle = WindowList::new_handle();
     Window& window = windows().add({handle, owner, std::u16string(class_name)}, *window_class);
     window.title = title;
-    window.rect = x == CW_USEDEFAULT || width == CW_USEDEFAULT ? device->theme.between_bars()
+    window.rect = x == CW_USEDEFAULT || width == CW_USEDEFAULT ? system->shell->between_bars()
                                                                : rect_of(x, y, width, height);
     if (style & WS_VISIBLE) ShowWindow(handle, SW_SHOW);
     return handle;
@@ -57,7 +57,7 @@ bool DestroyWindow(HWND handle) {
     ShowWindow(handle, SW_HIDE);
     SendMessageW(handle, WM_DESTROY);
 
-    DeviceState::current()->timers.remove_all(handle);
+    WindowSystem::current()->timers.remove_all(handle);
     windows().remove(handle);
     return true;
 }
@@ -162,8 +162,8 @@ bool SetForegroundWindow(HWND handle) {
     if (!window || !window->is_on_screen()) return false;
 
     // Only a second start shows that the user wants the program in front of their other work.
-    DeviceState& device = *DeviceState::current();
-    if (device.other_instances.is_delivering()) device.host.set_in_front(true);
+    WindowSystem& system = *WindowSystem::current();
+    if (system.other_instances.is_delivering()) system.host.set_in_front(true);
     windows().activate(handle);
     return true;
 }
@@ -173,15 +173,15 @@ HWND GetForegroundWindow() {
 }
 
 void EnumWindows(const std::function<bool(HWND)>& visit) {
-    DeviceState* device = DeviceState::current();
-    if (!device || !std::ranges::all_of(windows().handles(&Window::top_level), visit)) return;
-    for (const HWND window : device->other_instances.top_level_windows())
+    WindowSystem* system = WindowSystem::current();
+    if (!system || !std::ranges::all_of(windows().handles(&Window::top_level), visit)) return;
+    for (const HWND window : system->other_instances.top_level_windows())
         if (!visit(window)) break;
 }
 
 bool is_other_process_hung() {
-    const DeviceState* device = DeviceState::current();
-    return device && device->other_instances.has_missed_answer();
+    const WindowSystem* system = WindowSystem::current();
+    return system && system->other_instances.has_missed_answer();
 }
 
 std::u16string GetClassNameW(HWND handle) {
@@ -195,7 +195,7 @@ HWND GetParent(HWND handle) {
 }
 
 HWND FindWindowW(std::u16string_view class_name, std::u16string_view title) {
-    if (!DeviceState::current()) return {};
+    if (!WindowSystem::current()) return {};
     const auto found = windows().handles([&](const Window& window) {
         return window.top_level && window.title == title &&
                to_lower(window.class_name) == to_lower(class_name);

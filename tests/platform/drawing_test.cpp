@@ -39,24 +39,6 @@ TEST(Drawing, StaysInsideTheVisiblePartAndTheClip) {
     EXPECT_EQ(GetClipBox(dc.get()), (RECT{-1, 0, 3, 2}));
 }
 
-TEST(Drawing, LinesLeaveOutTheirLastPixel) {
-    const std::pair<std::vector<POINT>, const char*> cases[] = {
-        {{{1, 0}, {1, 2}}, ".a.. .a.. ...."},
-        {{{3, 1}, {0, 1}}, ".... .aaa ...."},
-        {{{0, 1}, {1, 2}, {3, 0}}, ".... a.a. .a.."},
-        {{{2, 2}, {2, 2}}, ".... .... ...."},
-        {{{INT_MIN, INT_MIN}, {INT_MAX, INT_MAX}}, "a... .a.. ..a."},
-    };
-    for (const auto& [points, expected] : cases) {
-        Surface surface = from_art(".... .... ....");
-        const OwnedDC dc{create_surface_dc(surface)};
-        const OwnedPen pen{CreatePen(color_of('a'))};
-        SelectObject(dc.get(), pen.get());
-        Polyline(dc.get(), points);
-        EXPECT_EQ(to_art(surface), expected);
-    }
-}
-
 struct Blit {
     POINT position;
     SIZE size;

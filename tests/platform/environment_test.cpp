@@ -1,4 +1,4 @@
-#include "platform/host/environment.h"
+#include "platform/desktop/environment.h"
 
 #include <gmock/gmock.h>
 

@@ -2,7 +2,7 @@
 
 #include "platform/graphics/device_context.h"
 #include "platform/graphics/drawing.h"
-#include "platform/graphics/image_header.h"
+#include "platform/graphics/internal/image_header.h"
 #include "tests/support/pixel_art.h"
 #include "tests/support/test_storage.h"
 

@@ -1,6 +1,6 @@
-#include "platform/windows/meeting_place.h"
-#include "platform/windows/named_mutex.h"
-#include "platform/windows/packet_socket.h"
+#include "platform/instances/internal/meeting_place.h"
+#include "platform/instances/internal/packet_socket.h"
+#include "platform/instances/named_mutex.h"
 #include "tests/platform/recording_window.h"
 #include "tests/support/test_device.h"
 

@@ -1,4 +1,4 @@
-#include "platform/host/sdl_speaker.h"
+#include "platform/desktop/sdl_speaker.h"
 #include "platform/sound/wave_out.h"
 #include "tests/support/test_device.h"
 

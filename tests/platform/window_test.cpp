@@ -3,7 +3,7 @@
 #include "platform/graphics/device_context.h"
 #include "platform/shell/menus.h"
 #include "platform/shell/shell_calls.h"
-#include "platform/windows/system_info.h"
+#include "platform/shell/system_info.h"
 #include "tests/platform/recording_window.h"
 #include "tests/support/test_device.h"
 

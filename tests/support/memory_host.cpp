@@ -1,6 +1,6 @@
 #include "tests/support/memory_host.h"
 
-#include "platform/windows/message_queue.h"
+#include "platform/windows/internal/message_queue.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 #include "tests/support/test_audio.h"
 
 #include "base/liba/byte_reader.h"
+#include "platform/storage/byte_writer.h"
 #include "tests/support/test_storage.h"
 
 #include <algorithm>
@@ -110,10 +111,9 @@ std::string make_id3v2_tag(std::string_view content) {
 }
 
 std::string little_endian(std::uint32_t value, int width) {
-    std::string bytes;
-    for (int i = 0; i < width; ++i)
-        bytes += static_cast<char>(value >> (8 * i));
-    return bytes;
+    platform::ByteWriter out;
+    out.u32(value);
+    return {out.bytes.begin(), out.bytes.begin() + width};
 }
 
 double Sound::sweep_time_at(double moment) const {

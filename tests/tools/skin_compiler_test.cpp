@@ -81,6 +81,10 @@ TEST_F(SkinCompiler, RendersEveryScaleAndGivesTheSameBytesEveryTime) {
 }
 
 TEST_F(SkinCompiler, AMistakeNamesItsLineAndWritesNothing) {
+    std::string many_texts;
+    for (char letter = 'a'; letter <= 'z'; ++letter)
+        many_texts +=
+            "<string " + std::string(700, letter) + "='" + std::string(701, letter) + "'/>";
     const std::pair<std::string, std::string> cases[] = {
         {"<float A='1'/>", "unknown type <float>"},
         {"<int A='1'/> <int A='2'/>", "duplicate name \"A\""},
@@ -89,13 +93,15 @@ TEST_F(SkinCompiler, AMistakeNamesItsLineAndWritesNothing) {
         {"<picture A='nothing'/>", "missing picture \"nothing\""},
         {"<control name='c' style='Nothing'/>", "unknown style \"Nothing\""},
         {"<control name='c' knid='Auto.Button'/>", "<control> has no attribute \"knid\""},
+        {"<control name='c' kind='Auto.Pictur'/>", "unknown kind \"Auto.Pictur\""},
         {"<int A='$nothing'/>", "unknown variable \"$nothing\""},
         {"<int A='1/0'/>", "\"1/0\" is not a number"},
         {"<int A='2147483648'/>", "2147483648 is out of range"},
         {"<point A='0 32768'/>", "32768 is out of range"},
         {"<color A='#12345G'/>", "\"#12345G\" is not a colour"},
         {"<font A='9 Tahoma'/>", "\"9 Tahoma\" is not a font"},
-        {std::string("<string A=''/>").insert(11, 32500, 'x'), "names and texts no longer fit"},
+        {std::string("<string A=''/>").insert(11, 1001, 'x'), "the text is too long"},
+        {many_texts, "names and texts no longer fit"},
         {"<include file='nothing.xml'/>", "cannot read"},
         {"<int A=1/>", "Error parsing element attribute"},
     };

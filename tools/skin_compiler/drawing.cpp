@@ -10,7 +10,7 @@
 namespace skin_compiler {
 namespace {
 
-constexpr int largest_scale = 4;
+using tessel::largest_scale;
 constexpr std::uint32_t opaque = 0xFF000000;
 
 using Surface = std::unique_ptr<SDL_Surface, platform::Closer<SDL_FreeSurface>>;

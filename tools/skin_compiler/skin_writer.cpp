@@ -1,5 +1,7 @@
 #include "tools/skin_compiler/skin_writer.h"
 
+#include "platform/storage/byte_writer.h"
+
 #include <algorithm>
 #include <span>
 
@@ -10,24 +12,19 @@ using tessel::Point;
 using tessel::SkinHeader;
 using tessel::SkinOffset;
 
-/// Appends little-endian fields.
-struct ByteWriter {
-    void u8(int value) { bytes.push_back(static_cast<std::uint8_t>(value)); }
-    void u16(int value) { u8(value), u8(value >> 8); }
-    void u32(std::uint32_t value) { u16(value & 0xFFFF), u16(value >> 16); }
+/// Appends the fields that a skin has.
+struct FieldWriter : platform::ByteWriter {
     void point(Point value) { u16(value.x), u16(value.y); }
 
     /// Fills up to `length` units with zeros.
     void text(std::u16string_view value, std::size_t length) {
-        for (std::size_t i = 0; i < length; ++i)
-            u16(i < value.size() ? value[i] : 0);
+        units(value);
+        units(std::u16string(length - value.size(), 0));
     }
     void string(std::u16string_view value) { text(value, value.size() + 1); }
 
     void align() { bytes.resize((bytes.size() + 3) / 4 * 4); }
     SkinOffset end() const { return bytes.size(); }
-
-    Bytes bytes;
 };
 
 int index_in(std::vector<std::u16string>& list, const std::u16string& entry) {
@@ -44,15 +41,15 @@ public:
         near_strings_.bytes.resize(SkinHeader::size);
         write_body(skin);
         out_ = near_strings_;
-        const ByteWriter header = write_body(skin);
+        const FieldWriter header = write_body(skin);
         std::ranges::copy(header.bytes, out_.bytes.begin());
         return std::move(out_.bytes);
     }
 
 private:
     /// Gives the header that goes with it.
-    ByteWriter write_body(const Skin& skin) {
-        ByteWriter header;
+    FieldWriter write_body(const Skin& skin) {
+        FieldWriter header;
         header.text(SkinHeader::magic, SkinHeader::magic.size());
         header.text(skin.version_id, SkinHeader::text_field_length);
         header.u32(write_tree(skin.forms.begin(), skin.forms.end()));
@@ -79,7 +76,7 @@ private:
         if (first == last) return 0;
         const auto middle = std::next(first, std::distance(first, last) / 2);
 
-        ByteWriter node;
+        FieldWriter node;
         node.u32(write_tree(first, middle));
         node.u32(write_tree(std::next(middle), last));
         node.u32(out_.end());
@@ -92,11 +89,11 @@ private:
         return offset;
     }
 
-    void write_contents(const Section& section, ByteWriter& node) {
+    void write_contents(const Section& section, FieldWriter& node) {
         std::apply([&](const auto&... table) { (write_table(table, node), ...); }, section.tables);
     }
 
-    void write_contents(const Form& form, ByteWriter& node) {
+    void write_contents(const Form& form, FieldWriter& node) {
         write_contents(static_cast<const Section&>(form), node);
         node.u32(write_tree(form.controls.begin(), form.controls.end()));
         node.u32(form.declared.size());
@@ -107,7 +104,7 @@ private:
     }
 
     template <typename Value>
-    void write_table(const Table<Value>& table, ByteWriter& node) {
+    void write_table(const Table<Value>& table, FieldWriter& node) {
         out_.align();
         node.u32(out_.end());
         for (const auto& [name, property] : table) {
@@ -155,8 +152,8 @@ private:
         return static_cast<int>(entry->second);
     }
 
-    ByteWriter out_;
-    ByteWriter near_strings_;
+    FieldWriter out_;
+    FieldWriter near_strings_;
     std::map<std::u16string, SkinOffset> near_offsets_;
     std::vector<std::u16string> pictures_;
     std::vector<std::u16string> fonts_;

@@ -1,5 +1,6 @@
 #include "tools/skin_compiler/source_reader.h"
 
+#include "gui/controls/auto_control.h"
 #include "tools/skin_compiler/images.h"
 #include "tools/skin_compiler/values.h"
 
@@ -120,6 +121,8 @@ private:
 
         const std::u16string name = parse_text(element.get("name"), place);
         if (const std::string* kind = element.find("kind")) {
+            if (!tessel::is_auto_kind(parse_text(*kind, place)))
+                place.fail("unknown kind " + in_quotes(*kind));
             auto& declared = parent.form->declared;
             std::erase_if(declared, [&](const DeclaredControl& each) { return each.name == name; });
             declared.push_back({name, parse_text(*kind, place), place});

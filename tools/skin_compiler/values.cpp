@@ -1,5 +1,6 @@
 #include "tools/skin_compiler/values.h"
 
+#include "gui/skin/skin_format.h"
 #include "platform/text/unicode.h"
 
 #include <algorithm>
@@ -115,6 +116,8 @@ tessel::Color parse_color(const std::string& text, const Place& place) {
 std::u16string parse_text(const std::string& text, const Place& place) {
     auto wide = platform::from_utf8(text);
     if (!wide) place.fail("the text is not UTF-8");
+    if (wide->size() > tessel::longest_skin_string)
+        place.fail("the text is too long: a skin's strings hold 1000 characters");
     return std::move(*wide);
 }
 

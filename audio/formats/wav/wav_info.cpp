@@ -3,6 +3,7 @@
 #include "audio/formats/wav/decoder_adpcm.h"
 #include "audio/formats/wav/riff.h"
 #include "base/liba/byte_reader.h"
+#include "platform/storage/byte_writer.h"
 
 #include <array>
 
@@ -11,11 +12,6 @@ namespace {
 
 constexpr int fmt_offset = 20;
 constexpr int adpcm_coefficient_count = 7;
-
-void append_number(std::vector<std::uint8_t>& bytes, std::uint32_t value, int width) {
-    for (int i = 0; i < width; ++i)
-        bytes.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
-}
 
 } // namespace
 
@@ -70,15 +66,14 @@ bool WAVInfoBlocks::read_fact_chunk(os::File& file) {
 }
 
 bool WAVInfoBlocks::write_fields_and_fact(os::File& file, const std::vector<int>& fields) const {
-    std::vector<std::uint8_t> bytes;
-    append_number(bytes, 2 * fields.size(), 2);
+    platform::ByteWriter out;
+    out.u16(2 * fields.size());
     for (const int field : fields)
-        append_number(bytes, field, 2);
-    for (const char letter : std::string_view("fact"))
-        bytes.push_back(letter);
-    append_number(bytes, sizeof fact_samples, 4);
-    append_number(bytes, fact_samples, 4);
-    return file.write(bytes) == std::ssize(bytes);
+        out.u16(field);
+    out.letters("fact");
+    out.u32(sizeof fact_samples);
+    out.u32(fact_samples);
+    return file.write(out.bytes) == std::ssize(out.bytes);
 }
 
 bool WAVInfoADPCM::read_extension(os::File& file) {

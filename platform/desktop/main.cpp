@@ -1,0 +1,50 @@
+#include "platform/desktop/environment.h"
+#include "platform/desktop/first_tune.h"
+#include "platform/desktop/sdl_host.h"
+#include "platform/device.h"
+#include "platform/shell/resources.h"
+#include "platform/storage/mounts.h"
+#include "platform/win_main.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+int refuse_to_start(const std::string& reason) {
+    std::fprintf(stderr, "Chimeforge: %s\n", reason.c_str());
+    return 2;
+}
+
+std::string read_variable(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+std::string executable_path() {
+    std::error_code ignored;
+    return std::filesystem::read_symlink("/proc/self/exe", ignored);
+}
+
+} // namespace
+
+int main() {
+    using namespace platform;
+
+    const auto chosen = read_environment(read_variable);
+    if (const auto* error = std::get_if<EnvironmentError>(&chosen))
+        return refuse_to_start(error->line);
+    const auto& environment = std::get<Environment>(chosen);
+
+    const Mounts mounts({environment.store, environment.card, executable_path()});
+    if (!mounts.is_usable())
+        return refuse_to_start("CHIMEFORGE_STORE: cannot make the folder " + environment.store);
+    if (mounts.is_new()) write_first_tune();
+
+    SdlHost host(environment.zoom);
+    if (!host.has_display()) return refuse_to_start("there is no display to open a window on");
+
+    const Device device(environment.device, host);
+    return WinMain(program_instance, {});
+}
