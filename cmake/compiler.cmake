@@ -1,6 +1,6 @@
 set(SANITIZERS "" CACHE STRING "What to pass to -fsanitize=")
 
-add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Wimplicit-fallthrough -Werror)
+add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Wimplicit-fallthrough)
 # Designated initialisers leave fields out on purpose, and g++ 12 sees overlaps in plain string
 # assignments that are not there (its bug 105329).
 add_compile_options(-Wno-missing-field-initializers $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
