@@ -31,8 +31,8 @@ bool read_registry_dword(std::u16string_view key_path, std::u16string_view name,
                          std::uint32_t& value) {
     const auto key = split_registry_path(key_path);
     if (!key) return false;
-    const auto stored = platform::get_registry_value(*key, name);
-    if (!stored) return platform::create_registry_key(*key);
+    const auto [has_key, stored] = platform::find_registry_entry(*key, name);
+    if (!stored) return has_key || platform::create_registry_key(*key);
     if (const auto* number = std::get_if<std::uint32_t>(&*stored)) value = *number;
     return true;
 }

@@ -101,7 +101,7 @@ PictureRep::PictureRep(const PictureKey& key) : scale_(key.scale) {
 }
 
 bool PictureRep::load(const PictureKey& key, std::u16string_view suffix) {
-    bitmaps_ = load_picture_files(key.skin_path, std::u16string(key.name).append(suffix));
+    bitmaps_ = PictureFiles::of(key.skin_path)->load(std::u16string(key.name).append(suffix));
     size_ = size_of(bitmaps_.image);
     return is_valid();
 }

@@ -3,6 +3,7 @@
 #include "base/liba/conversions.h"
 #include "base/os/fatal_error.h"
 #include "base/os/log.h"
+#include "gui/paint/picture_files.h"
 #include "gui/skin/device_match.h"
 #include "gui/skin/platform_services.h"
 
@@ -49,6 +50,7 @@ PropertiesImpl::PropertiesImpl(std::u16string_view path, Point screen_size)
 }
 
 bool PropertiesImpl::load_pictures_and_fonts() {
+    const auto held_for_all_pictures = PictureFiles::of(path_);
     SkinOffset position = header_->string_table;
     for (const Name name : file_.take_strings(position, header_->picture_count)) {
         if (pictures_.emplace_back(path_, name, false, scale_).has_image()) continue;

@@ -30,6 +30,7 @@ constexpr std::pair<int, std::u16string_view> special_folders[] = {
 };
 
 const StorageLayout* mounted = nullptr;
+int changes = 0;
 
 std::vector<std::u16string_view> split_names(std::u16string_view path) {
     std::vector<std::u16string_view> names;
@@ -102,6 +103,7 @@ bool survives_as_utf8(std::u16string_view path) {
 
 Mounts::Mounts(StorageLayout layout) : layout_(std::move(layout)) {
     mounted = &layout_;
+    ++changes;
     new_ = !exists(descend(layout_.store, split_names(special_folder(CSIDL_PERSONAL))));
     std::error_code error;
     for (const auto& [number, path] : special_folders)
@@ -111,6 +113,7 @@ Mounts::Mounts(StorageLayout layout) : layout_(std::move(layout)) {
 
 Mounts::~Mounts() {
     mounted = nullptr;
+    ++changes;
 }
 
 std::optional<HostPath> to_host_path(std::u16string_view device_path) {
@@ -130,6 +133,10 @@ std::optional<HostPath> to_host_path(std::u16string_view device_path) {
         if (mount.size() == names.size() + 1 && begins_with(mount, names))
             in_store.mount_points.push_back(mount.back());
     return in_store;
+}
+
+int mount_changes() {
+    return changes;
 }
 
 std::u16string module_path() {

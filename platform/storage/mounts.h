@@ -47,6 +47,9 @@ struct HostPath {
 /// Nothing for an empty path and for one that no file here could have.
 std::optional<HostPath> to_host_path(std::u16string_view device_path);
 
+/// How often mounts have come or gone. A host path holds for as long as this stays the same.
+int mount_changes();
+
 /// The device path of the running program.
 std::u16string module_path();
 

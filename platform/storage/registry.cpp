@@ -19,16 +19,20 @@ class RegistryFile {
 public:
     /// Null when the file is there but cannot be read, in which case it must not be written.
     const RegistryText* current() {
+        // Every log statement comes here, so an unchanged file costs one system call.
+        if (stamp_ && mount_changes_ == mount_changes() && Stamp::of(host_path_) == stamp_)
+            return &text_;
+
         const auto host = to_host_path(registry_path);
         if (!host) return nullptr;
         const auto stamp = Stamp::of(host->path);
-        if (stamp && stamp == stamp_) return &text_;
-
         auto bytes = is_missing(host->path) ? "" : read_small_file(registry_path);
         if (!bytes) return nullptr;
         if (*bytes != bytes_) text_ = RegistryText(*bytes);
         bytes_ = std::move(*bytes);
         stamp_ = stamp;
+        host_path_ = host->path;
+        mount_changes_ = mount_changes();
         return &text_;
     }
 
@@ -44,6 +48,8 @@ private:
         return access(host_path.c_str(), F_OK) != 0 && errno == ENOENT;
     }
 
+    int mount_changes_ = 0;
+    std::string host_path_;
     std::optional<Stamp> stamp_;
     std::string bytes_;
     RegistryText text_;
@@ -67,10 +73,12 @@ bool create_registry_key(const RegistryKey& key) {
     return registry.change([&](RegistryText& text) { return text.add_key(name); });
 }
 
-std::optional<RegistryValue> get_registry_value(const RegistryKey& key, std::u16string_view name) {
+RegistryEntry find_registry_entry(const RegistryKey& key, std::u16string_view name) {
     const std::lock_guard lock(registry_mutex);
     const RegistryText* text = registry.current();
-    return text ? text->get(full_name(key), name) : std::nullopt;
+    if (!text) return {};
+    const std::u16string key_name = full_name(key);
+    return {text->has_key(key_name), text->get(key_name, name)};
 }
 
 bool set_registry_value(const RegistryKey& key, std::u16string_view name,

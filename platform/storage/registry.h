@@ -20,7 +20,12 @@ using RegistryValue = std::variant<std::u16string, std::uint32_t>;
 /// True when the key was there or has been made.
 [[nodiscard]] bool create_registry_key(const RegistryKey& key);
 
-std::optional<RegistryValue> get_registry_value(const RegistryKey& key, std::u16string_view name);
+struct RegistryEntry {
+    bool has_key = false;
+    std::optional<RegistryValue> value;
+};
+
+RegistryEntry find_registry_entry(const RegistryKey& key, std::u16string_view name);
 
 /// On failure the registry stays as it was.
 [[nodiscard]] bool set_registry_value(const RegistryKey& key, std::u16string_view name,

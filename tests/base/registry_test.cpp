@@ -54,7 +54,7 @@ TEST_F(Registry, AnyTextIsReadBackAsItWasWritten) {
     for (const auto& text :
          {u""s, u"\\"s, u"\"\n[X]\r\t\\x0041"s, u"Я\U0001F514\xD800"s, u"a\0b"s}) {
         ASSERT_TRUE(write_registry_string(key, text, text));
-        EXPECT_EQ(platform::get_registry_value(*split_registry_path(key), text),
+        EXPECT_EQ(platform::find_registry_entry(*split_registry_path(key), text).value,
                   platform::RegistryValue(text));
     }
 }

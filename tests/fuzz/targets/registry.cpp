@@ -15,12 +15,13 @@ void run(std::string_view input) {
     const test::TestStorage storage;
     storage.write(u"%windows%/registry.reg", input);
     const platform::RegistryKey key = *os::split_registry_path(os::switches_key);
-    const auto flicker = platform::get_registry_value(key, u"Flicker");
+    const auto flicker = platform::find_registry_entry(key, u"Flicker").value;
 
     const std::u16string text = platform::from_ansi(input.substr(0, 100));
     ASSERT_TRUE(os::write_registry_string(os::switches_key, u"Sound", text));
-    EXPECT_TRUE(platform::get_registry_value(key, u"Sound") == platform::RegistryValue(text));
-    EXPECT_TRUE(platform::get_registry_value(key, u"Flicker") == flicker);
+    EXPECT_TRUE(platform::find_registry_entry(key, u"Sound").value ==
+                platform::RegistryValue(text));
+    EXPECT_TRUE(platform::find_registry_entry(key, u"Flicker").value == flicker);
 }
 
 std::vector<std::string> make_seeds() {

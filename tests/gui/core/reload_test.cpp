@@ -1,3 +1,4 @@
+#include "gui/controls/auto_control.h"
 #include "gui/controls/button.h"
 #include "gui/controls/check_box.h"
 #include "gui/controls/frame.h"
@@ -28,13 +29,13 @@ TEST(Reload, ANewSkinReachesEveryOpenForm) {
         const std::string look = "<picture Normal='" + color + "'/>";
         return form_source("Main", control_source("own", position, look)) +
                form_source("Box", "<point Size='50 50'/><int StartPosition='5'/>" +
-                                      control_source("made", position, look, "Auto.Frame") +
-                                      control_source("unknown", "0 0", look, "Auto.Clock"));
+                                      control_source("made", position, look, "Auto.Frame"));
     };
     Stage stage(skin("0 0", "#FF0000"));
     TestForm main(stage);
     const ControlButton own(main, u"own");
     const TestForm box(stage, u"Box", &main);
+    EXPECT_EQ(create_auto_control(u"Auto.Clock", main, u"own", ControlMode::by_id), nullptr);
     stage.pump();
 
     stage.load_skin(skin("30 30", "#00FF00"));
@@ -43,7 +44,6 @@ TEST(Reload, ANewSkinReachesEveryOpenForm) {
         EXPECT_EQ(stage.pixel(*form, {5, 5}), black);
         EXPECT_EQ(stage.pixel(*form, {35, 35}), green);
     }
-    EXPECT_EQ(box.find_control(u"unknown"), nullptr);
 }
 
 TEST(Reload, ANewLanguageReachesTextsTitleAndBar) {
