@@ -85,6 +85,26 @@ TEST_F(FileList, ARememberedFileFarDownIsInSightAndATapChoosesIt) {
     program.run();
 }
 
+TEST_F(FileList, DrawsNamesWithoutTheirFolderAndDrawsThemAnewWhenItScrolls) {
+    std::vector<std::vector<std::uint32_t>> seen;
+    const auto look_at_the_names = [&] {
+        seen.emplace_back();
+        for (int y = 90; y < 290; ++y)
+            for (int x = 0; x < 200; ++x)
+                seen.back().push_back(program.pixel({x, y}));
+    };
+    for (const std::u16string folder : {u"\\Storage Card\\", u"\\My Documents\\"}) {
+        for (char16_t letter = u'a'; letter <= u'z'; ++letter)
+            program.storage().write(folder + letter + u".mp3", "");
+        program.remember_selection(folder + u"a.mp3");
+        // The tap is on the scroll bar's track.
+        program.user().then(look_at_the_names).tap({235, 280}).then(look_at_the_names);
+        program.run();
+    }
+    EXPECT_TRUE(seen[0] == seen[2]);
+    EXPECT_FALSE(seen[0] == seen[1]);
+}
+
 TEST_F(FileList, ALongFolderShowsItsEndAndAVanishedOneTheRoot) {
     const std::u16string folder = u"\\Storage Card\\A folder with a name that is too long\\Inner";
     program.storage().write(folder + u"\\song.mp3", "");

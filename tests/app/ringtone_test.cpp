@@ -1,4 +1,5 @@
 #include "app/unique_file_name.h"
+#include "gui/controls/progress.h"
 #include "tests/support/test_audio.h"
 #include "tests/support/test_program.h"
 
@@ -155,6 +156,9 @@ TEST_F(Ringtone, IsNotLeftHalfMadeWhenTheWindowIsClosed) {
     program.user().press(VK_RETURN, 3).left_soft_key().then([&] {
         EXPECT_EQ(TestProgram::form(), u"FormConverting");
         EXPECT_THAT(program.ringtones(), ElementsAre(testing::StartsWith(".")));
+    });
+    program.user().wait_until([] {
+        return TestProgram::get<tessel::ControlProgress>(u"pbConverting").get_progress() > 0;
     });
     program.user().request_close();
 

@@ -69,9 +69,19 @@ TEST_P(Steps, CancelAndBackReturnToTheListInSilence) {
 TEST_P(Steps, SeekingIsHeardAtOnceAndStaysBetweenTheStartAndTheEnd) {
     user.press(VK_RETURN).wait(2s).press(VK_RIGHT, 2).wait(200ms).then(shows(u"panelStart", 2.2));
     user.press(VK_RETURN).wait(300ms).press(VK_LEFT).wait(100ms).then(shows(u"panelFinish", 2.3));
-    if (GetParam() != DeviceKind::smartphone)
-        program.tap(u"pbPosition").wait(100ms).then(shows(u"panelFinish", 5.1));
+    user.press(VK_RIGHT, 3).press(VK_LEFT).wait(100ms).then(shows(u"panelFinish", 3.4));
+    program.tap(u"pbPosition").wait(100ms).then(shows(u"panelFinish", 5.1));
+    user.then([&] {
+        const POINT left_end{20, TestProgram::middle_of(u"pbPosition").y};
+        for (const auto action : {PointerEvent::Action::press, PointerEvent::Action::release})
+            program.host().queue(PointerEvent{action, left_end});
+    });
+    user.wait(100ms).then(shows(u"panelFinish", 2.3));
     user.press(VK_RIGHT, 20).wait(100ms).then(shows(u"panelSave", 0));
+
+    // The next song has no start yet.
+    user.back().press(VK_RETURN).wait(1300ms).press(VK_LEFT).wait(100ms);
+    user.then(shows(u"panelStart", 0.1));
     program.run();
 }
 

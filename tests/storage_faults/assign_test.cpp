@@ -52,10 +52,15 @@ TEST_P(StorageFaults, WhicheverCallFailsTheReportIsTrueAndNothingIsLost) {
 
     std::set<std::u16string> reports;
     bool has_failed_a_call = true;
+    bool has_asked_for_space = false;
     for (int good_calls = 0; has_failed_a_call && !HasFailure(); ++good_calls) {
         SCOPED_TRACE(good_calls);
         const std::u16string report = assign(good_calls);
         has_failed_a_call = FailingCalls::stop();
+        if (FailingCalls::first_failed() == "statvfs") {
+            EXPECT_EQ(report, u"The ringtone could not be made.") << "no free space is known";
+            has_asked_for_space = true;
+        }
         reports.insert(report);
 
         if (report.starts_with(u"Ringtone"))
@@ -69,6 +74,7 @@ TEST_P(StorageFaults, WhicheverCallFailsTheReportIsTrueAndNothingIsLost) {
         EXPECT_EQ(Settings::load().selected_path, song);
         EXPECT_THAT(storage.read(u"%windows%/registry.reg"), testing::HasSubstr("\"kept\""));
     }
+    EXPECT_TRUE(has_asked_for_space);
     EXPECT_EQ(reports.size(), 3U) << "assigned, only saved, and not made";
 }
 

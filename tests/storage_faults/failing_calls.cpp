@@ -11,11 +11,13 @@ namespace {
 std::atomic<bool> armed = false;
 std::atomic<bool> lasting = false;
 std::atomic<int> calls_to_go = 0;
+std::atomic<const char*> first_failure = "";
 
-bool fails() {
+bool fails(const char* name) {
     if (!armed) return false;
     const int before = calls_to_go--;
     if (before > 0 || (before < 0 && !lasting)) return false;
+    if (before == 0) first_failure = name;
     errno = EIO;
     return true;
 }
@@ -25,6 +27,7 @@ bool fails() {
 void test::FailingCalls::start(int calls, Duration duration) {
     calls_to_go = calls;
     lasting = duration == Duration::from_then_on;
+    first_failure = "";
     armed = true;
 }
 
@@ -33,11 +36,15 @@ bool test::FailingCalls::stop() {
     return calls_to_go < 0;
 }
 
+std::string_view test::FailingCalls::first_failed() {
+    return first_failure.load();
+}
+
 // Removing a file never fails here: no program could clean up after that.
 #define WRAP(Result, name, parameters, arguments, failure)                                         \
     extern "C" Result __real_##name parameters;                                                    \
     extern "C" Result __wrap_##name parameters {                                                   \
-        return fails() ? failure : __real_##name arguments;                                        \
+        return fails(#name) ? failure : __real_##name arguments;                                   \
     }
 
 // clang-format off

@@ -125,8 +125,9 @@ std::vector<std::string> TestProgram::ringtones() {
 }
 
 std::u16string TestProgram::assigned_ringtone() {
-    const auto value = platform::get_registry_value(
-        {u"HKEY_CURRENT_USER", u"ControlPanel\\Sounds\\RingTone0"}, u"Sound");
+    const auto value = platform::find_registry_entry(
+                           {u"HKEY_CURRENT_USER", u"ControlPanel\\Sounds\\RingTone0"}, u"Sound")
+                           .value;
     return value ? std::get<std::u16string>(*value) : u"";
 }
 
