@@ -13,8 +13,7 @@ class Surface {
 public:
     Surface() = default;
     /// A negative width or height counts as 0.
-    explicit Surface(SIZE size, Pixel fill = 0)
-        : size_{std::max(size.cx, 0), std::max(size.cy, 0)}, pixels_(offset(size_.cy), fill) {}
+    explicit Surface(SIZE size, Pixel fill = 0);
 
     int width() const { return size_.cx; }
     int height() const { return size_.cy; }
