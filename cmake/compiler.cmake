@@ -9,7 +9,7 @@ add_compile_options(-ftree-vectorize)
 
 if(SANITIZERS)
     add_compile_options(-fsanitize=${SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
-    add_compile_definitions(_GLIBCXX_ASSERTIONS)
+    add_compile_definitions(_GLIBCXX_ASSERTIONS SANITIZED_BUILD)
     add_link_options(-fsanitize=${SANITIZERS})
 endif()
 if(SANITIZERS MATCHES "fuzzer")

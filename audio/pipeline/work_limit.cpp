@@ -7,7 +7,12 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+#ifdef SANITIZED_BUILD
+// The sanitizers make the same work take up to ten times as long.
+constexpr std::chrono::milliseconds longest_work{2500};
+#else
 constexpr std::chrono::milliseconds longest_work{250};
+#endif
 
 thread_local const WorkLimit* outermost = nullptr;
 

@@ -6,6 +6,9 @@
 #include "base/liba/byte_reader.h"
 
 #include <algorithm>
+#include <deque>
+#include <optional>
+#include <vector>
 
 namespace audio {
 namespace {
@@ -47,40 +50,30 @@ bool has_too_many_comments(std::span<const std::uint8_t> packet) {
     return has_mark(packet, mark) && fields.u32() > most_comments;
 }
 
-/// Puts together the packets of the stream whose first page starts the bytes that it is fed.
+/// Puts together the packets of the stream whose first page starts the bytes that it is fed. It
+/// keeps them itself: libogg's stream state grows a long packet, such as one holding cover art, by
+/// a page at a time, copying it whole each time where realloc cannot extend it in place.
 class PacketAssembler : liba::Nocopy {
 public:
-    PacketAssembler() {
-        ogg_sync_init(&sync_);
-        ogg_stream_init(&stream_, 0);
-    }
-
-    ~PacketAssembler() {
-        ogg_stream_clear(&stream_);
-        ogg_sync_clear(&sync_);
-    }
+    PacketAssembler() { ogg_sync_init(&sync_); }
+    ~PacketAssembler() { ogg_sync_clear(&sync_); }
 
     /// Valid until the next call. Empty when `next_bytes` runs out, or the first page is no page.
     std::span<const std::uint8_t> next_packet(auto next_bytes) {
-        ogg_packet packet{};
-        while (ogg_stream_packetout(&stream_, &packet) != 1) {
+        while (complete_.empty()) {
             ogg_page page{};
             const long page_size = ogg_sync_pageseek(&sync_, &page);
-            if (page_size < 0 && !has_stream_) return {};
+            if (page_size < 0 && !serial_number_) return {};
             if (page_size == 0 && !feed(next_bytes())) return {};
-            if (page_size <= 0) continue;
-
-            if (!has_stream_) ogg_stream_reset_serialno(&stream_, ogg_page_serialno(&page));
-            has_stream_ = true;
-            ogg_stream_pagein(&stream_, &page);
+            if (page_size > 0) take(page);
         }
-        return {packet.packet, static_cast<std::size_t>(packet.bytes)};
+        handed_out_ = std::move(complete_.front());
+        complete_.pop_front();
+        return handed_out_;
     }
 
     /// What there is so far of the next packet.
-    std::span<const std::uint8_t> unfinished_packet() const {
-        return {stream_.body_data + stream_.body_returned, stream_.body_data + stream_.body_fill};
-    }
+    std::span<const std::uint8_t> unfinished_packet() const { return unfinished_; }
 
 private:
     bool feed(std::span<const std::uint8_t> bytes) {
@@ -89,9 +82,37 @@ private:
         return ogg_sync_wrote(&sync_, std::ssize(bytes)) == 0;
     }
 
+    /// A packet that a lost page interrupts is dropped, and so is the rest of one whose start is
+    /// missing. A segment shorter than the longest ends a packet.
+    void take(const ogg_page& page) {
+        constexpr std::size_t segment_count_at = 26;
+        constexpr int longest_segment = 255;
+        if (!serial_number_) serial_number_ = ogg_page_serialno(&page);
+        if (ogg_page_serialno(&page) != *serial_number_) return;
+        if (!ogg_page_continued(&page) || ogg_page_pageno(&page) != next_page_number_)
+            unfinished_.clear();
+        next_page_number_ = ogg_page_pageno(&page) + 1;
+
+        bool is_skipping = ogg_page_continued(&page) && unfinished_.empty();
+        const std::span<const std::uint8_t> sizes(page.header + segment_count_at + 1,
+                                                  page.header[segment_count_at]);
+        const std::uint8_t* body = page.body;
+        for (const int size : sizes) {
+            if (!is_skipping) unfinished_.insert(unfinished_.end(), body, body + size);
+            body += size;
+            if (size == longest_segment) continue;
+            if (!is_skipping) complete_.push_back(std::move(unfinished_));
+            unfinished_.clear();
+            is_skipping = false;
+        }
+    }
+
     ogg_sync_state sync_{};
-    ogg_stream_state stream_{};
-    bool has_stream_ = false;
+    std::optional<int> serial_number_;
+    long next_page_number_ = 0;
+    std::vector<std::uint8_t> unfinished_;
+    std::deque<std::vector<std::uint8_t>> complete_;
+    std::vector<std::uint8_t> handed_out_;
 };
 
 } // namespace
