@@ -46,8 +46,11 @@ LRESULT bar_procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
     BarList& bars = ShellState::current()->bars;
     MenuBar* bar = bars.find(window);
     if (!bar) return 0;
-    if (message == TB_INSERTBUTTON || message == TB_DELETEBUTTON || message == TB_SETBUTTONINFO)
+    // A button that replaces the pressed one is not pressed in its turn.
+    if (message == TB_INSERTBUTTON || message == TB_DELETEBUTTON || message == TB_SETBUTTONINFO) {
         ShellState::current()->windows.change_scene();
+        bar->highlighted.reset();
+    }
 
     switch (message) {
     case TB_BUTTONCOUNT: return std::ssize(bar->buttons);

@@ -132,7 +132,9 @@ TEST_P(Mouse, AClickOnTheBottomRowOpensTheRowThatWasPressed) {
 TEST_P(Mouse, APressEndsWithoutAClickWhenWhatWasPressedGoes) {
     program.remember_selection(u"\\My Documents\\a.wav");
     user.press(VK_RETURN).wait(2s).press(VK_RETURN);
-    act(soft_key(0), {press}).wait(5s);
+    act(soft_key(0), {press}).wait(5s).then([&] {
+        EXPECT_FALSE(program.shell().menu_bar.buttons.at(0).highlighted) << "looks pressed";
+    });
     let_go().then(shows(u"FormMain", u"panelSave", u"a.wav"));
 
     act(at(u"btnAssign"), {press}).back().press(VK_DOWN);
