@@ -108,7 +108,10 @@ TEST_P(Mouse, ADoubleClickDoesWhatOneClickDoes) {
     EXPECT_THAT(program.ringtones(), ElementsAre("a_001.mp3"));
 }
 
-TEST_P(Mouse, AClickOnTheBottomRowOpensTheRowThatWasPressed) {
+/// How much of the bottom row is in sight differs with the screen.
+using MouseOnEveryScreen = Mouse;
+
+TEST_P(MouseOnEveryScreen, AClickOnTheBottomRowOpensTheRowThatWasPressed) {
     program.remember_selection(u"\\My Documents\\a.wav");
     std::u16string pressed;
     std::set<std::u16string> opened;
@@ -182,6 +185,17 @@ TEST_P(Mouse, AllOfTheScrollThumbGrabsAndTheTrackTakesEveryClick) {
 INSTANTIATE_TEST_SUITE_P(Screens, Mouse,
                          testing::Values(std::tuple(DeviceKind::pocket_pc, SIZE{480, 640}),
                                          std::tuple(DeviceKind::pocket_pc, SIZE{320, 240}),
+                                         std::tuple(DeviceKind::pocket_pc_classic, SIZE{240, 320}),
+                                         std::tuple(DeviceKind::smartphone, SIZE{176, 220})));
+
+INSTANTIATE_TEST_SUITE_P(Screens, MouseOnEveryScreen,
+                         testing::Values(std::tuple(DeviceKind::pocket_pc, SIZE{480, 640}),
+                                         std::tuple(DeviceKind::pocket_pc, SIZE{640, 480}),
+                                         std::tuple(DeviceKind::pocket_pc, SIZE{240, 320}),
+                                         std::tuple(DeviceKind::pocket_pc, SIZE{320, 240}),
+                                         std::tuple(DeviceKind::pocket_pc, SIZE{240, 240}),
+                                         std::tuple(DeviceKind::pocket_pc, SIZE{240, 400}),
+                                         std::tuple(DeviceKind::pocket_pc, SIZE{220, 176}),
                                          std::tuple(DeviceKind::pocket_pc_classic, SIZE{240, 320}),
                                          std::tuple(DeviceKind::smartphone, SIZE{176, 220})));
 
