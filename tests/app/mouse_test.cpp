@@ -43,7 +43,12 @@ struct Mouse : testing::TestWithParam<std::tuple<DeviceKind, SIZE>> {
     }
 
     Aim menu_row(int index) {
-        return [this, index] { return centre(program.shell().popups.back().rows.at(index).area); };
+        return [this, index] {
+            const auto& popups = program.shell().popups;
+            if (!popups.empty()) return centre(popups.back().rows.at(index).area);
+            ADD_FAILURE() << "no menu is open";
+            return POINT{};
+        };
     }
 
     /// Adds a step that does all of the actions at one point.
