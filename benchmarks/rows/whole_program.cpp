@@ -150,8 +150,9 @@ Result memory_for_an_hour() {
     return {program.peak_megabytes()};
 }
 
-/// From a press of Esc, just after the playing has begun, until the list shows.
-double wait_for_an_answer(const std::string& make_song) {
+/// From a press of the keys, which end with Esc, just after the playing has begun, until the list
+/// shows.
+double wait_for_an_answer(const std::string& make_song, const std::string& keys) {
     const Installation installation(1);
     test::run_command("cd " + test::shell_word(installation.store() / "My Documents") +
                       " && rm a.mp3 && " + make_song);
@@ -159,8 +160,8 @@ double wait_for_an_answer(const std::string& make_song) {
     press("Return Down Return");
     wait_until([] { return is_step_lit(2); });
     std::this_thread::sleep_for(1s);
-    return wall_milliseconds([] {
-        press("Escape");
+    return wall_milliseconds([&] {
+        press(keys);
         wait_until([] { return !is_step_lit(2); });
     });
 }
@@ -170,9 +171,14 @@ Result worst_wait() {
         return "ffmpeg -v error -f lavfi -i sine=d=1 " + name + " && truncate -s 1900M " + name;
     };
     const fs::path pages = FINDINGS_DIR "/audio/vorbis-pages-without-samples.ogg";
-    return {std::max({wait_for_an_answer("cp " + test::shell_word(pages) + " ."),
-                      wait_for_an_answer(unfinished("a.ogg")),
-                      wait_for_an_answer(unfinished("a.mp3"))})};
+    double worst = 0;
+    for (const std::string& song :
+         {"cp " + test::shell_word(pages) + " .", unfinished("a.ogg"), unfinished("a.mp3")}) {
+        // Opening and reading, then a seek, which lands in the zeros.
+        for (const char* keys : {"Escape", "Right Escape"})
+            worst = std::max(worst, wait_for_an_answer(song, keys));
+    }
+    return {worst};
 }
 
 Result processor_use(void (*prepare)()) {
@@ -187,11 +193,11 @@ const bool added = [] {
              .against = "an empty SDL window",
              .limit = 1.5,
              .run = start_up});
-    add_row(
-        {.what =
-             "worst wait for a key: Ogg pages without samples, Ogg and MP3 with 1.9 GB of zeros",
-         .limit = 1000,
-         .run = worst_wait});
+    add_row({.what =
+                 "worst wait for a key, opening or seeking: Ogg pages without samples, Ogg and MP3 "
+                 "with 1.9 GB of zeros",
+             .limit = 1000,
+             .run = worst_wait});
     add_row({.what = "peak memory, playing and cutting a one-hour MP3",
              .unit = "MB",
              .limit = 40,
