@@ -21,7 +21,7 @@ constexpr std::u16string_view made = u"\\Windows\\Rings/Song_002.mp3";
 
 struct StorageFaults : testing::TestWithParam<FailingCalls::Duration> {
     /// Assigns all of the song while the calls after the first few fail. Gives the report.
-    std::u16string assign(int good_calls) {
+    std::u16string assign(int good_calls, const char* only = nullptr) {
         std::filesystem::remove(storage.host_path(made));
         storage.write(earlier, "earlier");
         EXPECT_TRUE(os::write_registry_string(u"HKEY_CURRENT_USER\\ControlPanel\\Sounds\\RingTone0",
@@ -30,7 +30,7 @@ struct StorageFaults : testing::TestWithParam<FailingCalls::Duration> {
 
         std::u16string report;
         auto& user = program.user().press(platform::VK_RETURN, 3);
-        user.then([&] { FailingCalls::start(good_calls, GetParam()); }).left_soft_key();
+        user.then([&] { FailingCalls::start(good_calls, GetParam(), only); }).left_soft_key();
         program.await_report().then([&] { report = TestProgram::report(); });
         user.press(platform::VK_RETURN);
         EXPECT_EQ(program.run(), 0);
@@ -46,21 +46,18 @@ struct StorageFaults : testing::TestWithParam<FailingCalls::Duration> {
 TEST_P(StorageFaults, WhicheverCallFailsTheReportIsTrueAndNothingIsLost) {
     storage.write(song, test::encode_sweep(test::encodings::mp3, 0.5));
     ASSERT_TRUE(os::write_registry_string(u"HKEY_USERS\\Other", u"Name", u"kept"));
+    EXPECT_EQ(assign(0, "statvfs"), u"The ringtone could not be made.") << "no free space is known";
+    EXPECT_TRUE(FailingCalls::stop());
     assign(INT_MAX);
     FailingCalls::stop();
     const std::string whole_ringtone = storage.read(made);
 
     std::set<std::u16string> reports;
     bool has_failed_a_call = true;
-    bool has_asked_for_space = false;
     for (int good_calls = 0; has_failed_a_call && !HasFailure(); ++good_calls) {
         SCOPED_TRACE(good_calls);
         const std::u16string report = assign(good_calls);
         has_failed_a_call = FailingCalls::stop();
-        if (FailingCalls::first_failed() == "statvfs") {
-            EXPECT_EQ(report, u"The ringtone could not be made.") << "no free space is known";
-            has_asked_for_space = true;
-        }
         reports.insert(report);
 
         if (report.starts_with(u"Ringtone"))
@@ -74,7 +71,6 @@ TEST_P(StorageFaults, WhicheverCallFailsTheReportIsTrueAndNothingIsLost) {
         EXPECT_EQ(Settings::load().selected_path, song);
         EXPECT_THAT(storage.read(u"%windows%/registry.reg"), testing::HasSubstr("\"kept\""));
     }
-    EXPECT_TRUE(has_asked_for_space);
     EXPECT_EQ(reports.size(), 3U) << "assigned, only saved, and not made";
 }
 

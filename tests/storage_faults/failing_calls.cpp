@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstring>
 #include <dirent.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -11,33 +12,28 @@ namespace {
 std::atomic<bool> armed = false;
 std::atomic<bool> lasting = false;
 std::atomic<int> calls_to_go = 0;
-std::atomic<const char*> first_failure = "";
+std::atomic<const char*> only_name = nullptr;
 
 bool fails(const char* name) {
-    if (!armed) return false;
+    if (!armed || (only_name && std::strcmp(name, only_name) != 0)) return false;
     const int before = calls_to_go--;
     if (before > 0 || (before < 0 && !lasting)) return false;
-    if (before == 0) first_failure = name;
     errno = EIO;
     return true;
 }
 
 } // namespace
 
-void test::FailingCalls::start(int calls, Duration duration) {
+void test::FailingCalls::start(int calls, Duration duration, const char* only) {
     calls_to_go = calls;
+    only_name = only;
     lasting = duration == Duration::from_then_on;
-    first_failure = "";
     armed = true;
 }
 
 bool test::FailingCalls::stop() {
     armed = false;
     return calls_to_go < 0;
-}
-
-std::string_view test::FailingCalls::first_failed() {
-    return first_failure.load();
 }
 
 // Removing a file never fails here: no program could clean up after that.
