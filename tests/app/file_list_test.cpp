@@ -97,8 +97,10 @@ TEST_F(FileList, DrawsNamesWithoutTheirFolderAndDrawsThemAnewWhenItScrolls) {
         for (char16_t letter = u'a'; letter <= u'z'; ++letter)
             program.storage().write(folder + letter + u".mp3", "");
         program.remember_selection(folder + u"a.mp3");
-        // The tap is on the scroll bar's track.
-        program.user().then(look_at_the_names).tap({235, 280}).then(look_at_the_names);
+        // The tap is on the scroll bar's track. The pointer comes first, as a mouse's would, or
+        // the list would be drawn anew for its arrival.
+        program.user().pen_move({235, 280}).then(look_at_the_names);
+        program.user().tap({235, 280}).then(look_at_the_names);
         program.run();
     }
     EXPECT_TRUE(seen[0] == seen[2]);
