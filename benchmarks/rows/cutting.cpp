@@ -6,6 +6,7 @@
 #include "platform/text/unicode.h"
 #include "tests/support/test_storage.h"
 
+#include <filesystem>
 #include <stdexcept>
 
 namespace bench {
@@ -54,7 +55,9 @@ public:
         return chain->reader().length_units() - chain->reader().seconds_to_units(seconds);
     }
 
+    /// A conversion replaces no file, so each takes away the ringtone of the one before.
     void cut(const std::string& stem, int start = 0) const {
+        std::filesystem::remove(host_path("ringtone.mp3"));
         app::Conversion conversion(device_path(stem), u"\\ringtone.mp3", start, 0);
         while (!conversion.is_done())
             conversion.step();
