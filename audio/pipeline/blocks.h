@@ -36,8 +36,8 @@ struct PCMData {
 struct MP3Data {
     liba::SharedBuffer buffer;
     int frame_length = 0;
-    /// It does not follow on the frame that came before it.
-    bool follows_seek = false;
+    /// It does not follow on the frame that came before it: a seek, a tag or junk lies between.
+    bool follows_gap = false;
     /// It lies before the place that was sought, and is there only for the frames that draw on it.
     bool is_lead_in = false;
 };

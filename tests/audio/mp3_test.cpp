@@ -84,6 +84,29 @@ TEST_F(Mp3, ReadsOnThroughJunkToTheTrueEnd) {
     EXPECT_EQ(chain->reader().position_units(), chain->reader().length_units());
 }
 
+TEST_F(Mp3, StartsAfreshAfterWhateverLiesBetweenTwoFrames) {
+    const std::string audio = encode_sweep({"192 kbit/s", "lame --quiet -t -b 192 in.wav out"}, 4);
+    const auto peak = [&](const std::string& file) {
+        const auto samples = pull_sound(*open(file)).samples;
+        return std::abs(std::ranges::max(samples, {}, [](int sample) { return std::abs(sample); }));
+    };
+    // Where a frame in the middle starts.
+    storage.write(path, audio);
+    FileReaderMP3 reader(path);
+    while (reader.position_units() < std::ssize(audio) / 2)
+        reader.read(1);
+    const std::size_t middle = reader.position_units();
+
+    // The frame after the gap draws on data that the frames before it did not leave. Decoded
+    // against that, it clicks at about 1.25 times the peak of the sound.
+    const std::string gaps[] = {std::string(20'000, '\0'), make_id3v2_tag("in the middle"),
+                                audio.substr(middle + 4, 300)};
+    for (const std::string& gap : gaps) {
+        const std::string file = audio.substr(0, middle) + gap + audio.substr(middle);
+        EXPECT_LT(peak(file), 1.1 * peak(audio)) << gap.size();
+    }
+}
+
 TEST_F(Mp3, SoundsAfterASeekExactlyAsItDoesWhenPlayedThrough) {
     for (const Encoding& encoding : {encodings::mp3_vbr, encodings::mp3_thin}) {
         const auto chain = open(encode_sweep(encoding, 4));

@@ -12,7 +12,7 @@ constexpr int decoded_rates[] = {8000, 11025, 22050, 24000, 44100, 48000};
 } // namespace
 
 PCMData DecoderMP3::decode(const MP3Data& frame) {
-    if (frame.follows_seek) context_.forget_earlier_frames();
+    if (frame.follows_gap) context_.forget_earlier_frames();
     const auto header = parse_mp3_header(frame.buffer.bytes());
     if (!header || std::ranges::count(decoded_rates, header->sample_rate) == 0) return {};
 

@@ -52,13 +52,15 @@ MP3Data FileReaderMP3::read(int) {
         return {};
     }
 
-    MP3Data block{liba::SharedBuffer(block_size), frame->header.frame_length,
-                  std::exchange(has_sought_, false), frame->offset < position_};
+    const bool follows_gap = !is_cursor_due_ || frame->offset != cursor_;
+    MP3Data block{liba::SharedBuffer(block_size), frame->header.frame_length, follows_gap,
+                  frame->offset < position_};
     const auto source = window_.from(frame->offset);
     const auto target = block.buffer.get_writable_data();
     const auto copied = std::min(source.size(), target.size());
     std::fill(std::copy_n(source.begin(), copied, target.begin()), target.end(), 0);
     cursor_ = frame->offset + block.frame_length;
+    is_cursor_due_ = true;
     if (block.is_lead_in) return block;
 
     skip_to(frame->offset);
@@ -98,7 +100,7 @@ bool FileReaderMP3::play_forward(int units) {
 void FileReaderMP3::move_to(int units) {
     position_ = units;
     cursor_ = units - lead_in_bytes;
-    has_sought_ = true;
+    is_cursor_due_ = false;
     // The frames from before a seek still tell a rate, but what lay between them is elsewhere.
     for (Stride& stride : recent_)
         stride.skipped_after = 0;
@@ -135,7 +137,7 @@ std::optional<FileReaderMP3::Frame> FileReaderMP3::next_frame() {
     const int offset = std::max(cursor_, first_offset_);
     // A header right where one is due needs no confirming, and a tag may follow the last frame.
     const auto header = whole_frame(window_.from(offset));
-    if (!has_sought_ && header && header->agrees_with(first_)) return Frame{offset, *header};
+    if (is_cursor_due_ && header && header->agrees_with(first_)) return Frame{offset, *header};
     return sync(offset);
 }
 

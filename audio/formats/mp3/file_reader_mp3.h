@@ -53,7 +53,8 @@ private:
     int first_offset_ = 0;
     /// Where the next frame is looked for: at the position, or before it during a lead-in.
     int cursor_ = 0;
-    bool has_sought_ = false;
+    /// Whether the frame handed out last ends at the cursor, so that a frame there follows on it.
+    bool is_cursor_due_ = false;
     /// The latest comes first.
     std::deque<Stride> recent_;
 };
