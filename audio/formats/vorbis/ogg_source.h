@@ -1,7 +1,9 @@
 #pragma once
 
 #include "audio/formats/file_window.h"
+#include "audio/formats/vorbis/vorbis_headers.h"
 
+#include <map>
 #include <set>
 #include <tremor/ivorbisfile.h>
 
@@ -9,25 +11,45 @@ namespace audio {
 
 /// An Ogg file as Tremor reads it, through `callbacks` with this as the data source.
 ///
-/// Tremor trusts a stream's headers, and searches for ever when a read fails or the pages are not
-/// as it expects. So a read throws DecoderAbandoned through it when the storage fails, when it is
-/// about to meet a stream with dangerous headers, and when a WorkLimit is reached.
-class OggSource {
+/// Tremor trusts a stream's headers and the shape of its pages. So from wherever Tremor reads, this
+/// finds the pages as libogg will find them, and shows Tremor only those that it accepts: every
+/// other byte reads as zero, which libogg passes over. A stream whose headers are refused is never
+/// whole for Tremor, which then gives up on it by itself.
+///
+/// A read throws DecoderAbandoned through Tremor when the storage fails or a WorkLimit is reached,
+/// since Tremor takes no notice of a failed read and would search for ever.
+class OggSource : liba::Nocopy {
 public:
     static const ov_callbacks callbacks;
 
     explicit OggSource(os::File& file);
+    ~OggSource();
 
 private:
+    /// Where the headers of a stream are being read, by its serial number.
+    struct HeaderReading {
+        int first_page_offset = 0;
+        VorbisHeaders headers;
+    };
+
     std::size_t read(std::span<std::uint8_t> buffer);
     void seek(std::int64_t offset, int whence);
-
-    std::span<const std::uint8_t> take(int offset, std::size_t most);
-    void vet_stream_at(int offset);
+    void find_next_stretch();
+    bool shows(const ogg_page& page);
+    bool shows_headers(const ogg_page& page);
 
     FileWindow window_;
+    ogg_sync_state sync_{};
     int position_;
-    std::set<int> vetted_offsets_;
+    /// How far the file has gone into the sync state.
+    int fed_ = 0;
+    /// From the position on to here lies a page to show, or else bytes that read as zero.
+    int stretch_end_ = 0;
+    std::vector<std::uint8_t> shown_page_;
+
+    std::map<int, HeaderReading> readings_;
+    /// The first pages of the streams whose headers were found safe.
+    std::set<int> vetted_streams_;
     std::int64_t setup_memory_ = 0;
 };
 
