@@ -69,6 +69,21 @@ TEST_F(Vorbis, TakesMegabytesOfCoverArtButNotAMillionComments) {
     EXPECT_FALSE(open(MadeUpVorbis{.empty_comments = 1'000'000}.to_bytes()));
 }
 
+TEST_F(Vorbis, TakesLargeSetupsButNotAChainOfThemThatWouldTakeAllMemory) {
+    const auto chain_of = [](int streams, int codebooks, int codeword_length) {
+        std::string file;
+        for (int serial_number = 1; serial_number <= streams; ++serial_number)
+            file += MadeUpVorbis{.codebooks = codebooks,
+                                 .codeword_length = codeword_length,
+                                 .serial_number = serial_number}
+                        .to_bytes();
+        return file;
+    };
+    EXPECT_TRUE(open(chain_of(1, 3, 17)));
+    EXPECT_TRUE(open(chain_of(36, 3, 10)));
+    EXPECT_FALSE(open(chain_of(36, 3, 17)));
+}
+
 TEST_F(Vorbis, SeeksPastPacketsThatCannotBeDecoded) {
     // The packet 6 names a fourth mode or, of 64, ends before its window's shape.
     for (const int modes : {3, 64}) {

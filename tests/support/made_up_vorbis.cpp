@@ -21,8 +21,8 @@ std::string comments(int empty, int cover_art) {
     return packet + '\1';
 }
 
-/// The least there can be: one codebook, floor, residue and mapping.
-std::string setup(int modes) {
+/// The least there can be: one floor, residue and mapping, and codebooks of equal codewords.
+std::string setup(int modes, int codebooks, int codeword_length) {
     std::string packet = "\5vorbis";
     int bits = 0;
     const auto put = [&](std::initializer_list<std::pair<int, int>> values_and_widths) {
@@ -33,11 +33,16 @@ std::string setup(int modes) {
             }
         }
     };
-    put({{0, 8}, {0x564342, 24}, {1, 16}, {2, 24}, {0, 16}}); // Two codewords of one bit.
-    put({{0, 22}});                                           // The time domain.
-    put({{0, 6}, {1, 16}, {0, 7}, {5, 4}});                   // A floor without partitions.
-    put({{0, 22}, {0, 24}, {0, 24}, {0, 24}, {0, 18}});       // An empty residue.
-    put({{0, 26}, {0, 24}});                                  // The mapping.
+    put({{codebooks - 1, 8}});
+    for (int book = 0; book < codebooks; ++book) {
+        const int entries = 1 << codeword_length;
+        put({{0x564342, 24}, {1, 16}, {entries, 24}, {1, 1}, {codeword_length - 1, 5}});
+        put({{entries, codeword_length + 1}, {0, 4}});
+    }
+    put({{0, 22}});                                     // The time domain.
+    put({{0, 6}, {1, 16}, {0, 7}, {5, 4}});             // A floor without partitions.
+    put({{0, 22}, {0, 24}, {0, 24}, {0, 24}, {0, 18}}); // An empty residue.
+    put({{0, 26}, {0, 24}});                            // The mapping.
     put({{modes - 1, 6}});
     for (int mode = 0; mode < modes; ++mode)
         put({{mode % 2, 1}, {0, 16}, {0, 24}});
@@ -48,13 +53,14 @@ std::string setup(int modes) {
 } // namespace
 
 std::string MadeUpVorbis::to_bytes() const {
-    std::vector<Page> all{{0, {identification(channels)}},
-                          {0, {comments(empty_comments, cover_art), setup(modes)}}};
+    std::vector<Page> all{
+        {0, {identification(channels)}},
+        {0, {comments(empty_comments, cover_art), setup(modes, codebooks, codeword_length)}}};
     all.insert(all.end(), pages.begin(), pages.end());
 
     std::string file;
     ogg_stream_state stream;
-    ogg_stream_init(&stream, 7);
+    ogg_stream_init(&stream, serial_number);
     for (Page& page : all) {
         for (std::string& bytes : page.packets) {
             ogg_packet packet{.packet = reinterpret_cast<unsigned char*>(bytes.data()),
@@ -63,7 +69,7 @@ std::string MadeUpVorbis::to_bytes() const {
                               .granulepos = page.granule};
             ogg_stream_packetin(&stream, &packet);
         }
-        for (ogg_page made; ogg_stream_flush_fill(&stream, &made, 1 << 16);) {
+        for (ogg_page made; ogg_stream_flush_fill(&stream, &made, page_fill);) {
             file.append(reinterpret_cast<const char*>(made.header), made.header_len);
             file.append(reinterpret_cast<const char*>(made.body), made.body_len);
         }

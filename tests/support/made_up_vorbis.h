@@ -16,12 +16,18 @@ struct MadeUpVorbis {
     std::string to_bytes() const;
 
     int channels = 2;
+    /// Each with 2 to the power of its codeword length entries.
+    int codebooks = 1;
+    int codeword_length = 1;
     /// Those with an odd number have long blocks.
     int modes = 2;
     int empty_comments = 0;
     /// The size of one more comment, if not 0.
     int cover_art = 0;
     std::vector<Page> pages{{0, {{0}}}, {64, {{0}, {0}}}};
+    int serial_number = 7;
+    /// About how many bytes a page holds at most: fewer split the packets over pages.
+    int page_fill = 1 << 16;
 };
 
 } // namespace test

@@ -8,10 +8,10 @@
 namespace audio {
 namespace {
 
-// Tremor recurses for each stream of a chain, and keeps the tables of all of them while it plays,
-// so these hold for a chain as a whole.
+// Tremor recurses for each stream of a chain, and keeps the headers and tables of all of them
+// while it plays, so these hold for a chain as a whole.
 constexpr std::size_t most_streams = 1000;
-constexpr std::int64_t most_setup_memory = 12 << 20;
+constexpr std::int64_t most_header_memory = 12 << 20;
 
 /// Tremor is shown one byte of nothing before the file. When its search backwards finds no page, it
 /// then goes on reading, and can be stopped. With a page at offset 0 it would spin without a read.
@@ -121,7 +121,8 @@ bool OggSource::shows_headers(const ogg_page& page) {
     const int serial_number = ogg_page_serialno(&page);
     if (ogg_page_bos(&page)) {
         readings_.erase(serial_number);
-        if (!vetted_streams_.contains(position_)) readings_[serial_number].first_page_offset = position_;
+        if (!vetted_streams_.contains(position_))
+            readings_[serial_number].first_page_offset = position_;
     }
     const auto reading = readings_.find(serial_number);
     if (reading == readings_.end()) return true;
@@ -131,11 +132,11 @@ bool OggSource::shows_headers(const ogg_page& page) {
     if (verdict != VorbisHeaders::Verdict::done) return verdict == VorbisHeaders::Verdict::show;
 
     if (vetted_streams_.size() == most_streams ||
-        setup_memory_ + headers.setup_memory() > most_setup_memory) {
+        header_memory_ + headers.memory() > most_header_memory) {
         headers.refuse();
         return false;
     }
-    setup_memory_ += headers.setup_memory();
+    header_memory_ += headers.memory();
     vetted_streams_.insert(reading->second.first_page_offset);
     readings_.erase(reading);
     return true;

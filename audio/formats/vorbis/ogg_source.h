@@ -50,7 +50,7 @@ private:
     std::map<int, HeaderReading> readings_;
     /// The first pages of the streams whose headers were found safe.
     std::set<int> vetted_streams_;
-    std::int64_t setup_memory_ = 0;
+    std::int64_t header_memory_ = 0;
 };
 
 } // namespace audio

@@ -12,7 +12,7 @@ enum Packet { identification, comments, setup, all };
 // Tremor keeps the comments, at some fifty bytes for an empty one. Cover art is one of them, and
 // Tremor holds that twice while it reads it.
 constexpr std::uint32_t most_comments = 10000;
-constexpr std::int64_t longest_headers = 8 << 20;
+constexpr std::int64_t longest_headers = 6 << 20;
 
 constexpr std::size_t segment_count_at = 26;
 constexpr int longest_segment = 255;
@@ -81,8 +81,7 @@ bool VorbisHeaders::finish_packet() {
         if (!has_mark(packet, "\1vorbis")) packets_ = all;
         channels_ = liba::ByteReader(packet, channels_at).u8();
         return true;
-    case comments:
-        return has_mark(packet, "\3vorbis") && !has_too_many_comments(packet);
+    case comments: return has_mark(packet, "\3vorbis") && !has_too_many_comments(packet);
     default:
         if (!has_mark(packet, "\5vorbis")) return false;
         setup_memory_ = vet_vorbis_setup(packet, channels_).value_or(-1);

@@ -28,8 +28,8 @@ public:
     /// Refuses the stream after all: its later pages are hidden too.
     void refuse() { is_refused_ = true; }
 
-    /// About how many bytes Tremor takes to decode by the setup, once done; 0 when not Vorbis.
-    std::int64_t setup_memory() const { return setup_memory_; }
+    /// About how many bytes Tremor keeps for the stream by its headers, once done.
+    std::int64_t memory() const { return header_bytes_ + setup_memory_; }
 
 private:
     bool is_in_sequence(const ogg_page& page) const;

@@ -65,8 +65,22 @@ void run(std::string_view input) {
         conversion.step();
 }
 
+void repair_ogg_pages(std::span<std::uint8_t> input) {
+    constexpr std::size_t segment_count_at = 26;
+    for (std::size_t at = 0; (at = liba::as_text(input).find("OggS", at)) != std::string::npos;
+         ++at) {
+        liba::ByteReader fields(input, at + segment_count_at);
+        const auto lacing = fields.take(fields.u8());
+        const long header_size = static_cast<long>(fields.position() - at);
+        const auto body = fields.take(std::accumulate(lacing.begin(), lacing.end(), 0));
+        if (!fields.is_good()) continue;
+        ogg_page page{&input[at], header_size, &input[at] + header_size, std::ssize(body)};
+        ogg_page_checksum_set(&page);
+    }
+}
+
 /// Packets that name modes which do not exist, or end before their first fields do.
-std::string make_vorbis_of_random_packets(int modes) {
+MadeUpVorbis make_vorbis_of_random_packets(int modes) {
     std::minstd_rand random(modes);
     MadeUpVorbis stream{.modes = modes, .pages = {}};
     for (int page = 1; page <= 8; ++page) {
@@ -74,7 +88,48 @@ std::string make_vorbis_of_random_packets(int modes) {
         for (int packet = 0; packet < 5; ++packet)
             packets.emplace_back(1 + random() % 2, static_cast<char>(random() % 4 * 2));
     }
-    return stream.to_bytes();
+    return stream;
+}
+
+/// Each with one page that libogg would put together otherwise than its number and flags say, or
+/// that it cannot read whole: not flagged as continued, of another version after a copy of it,
+/// with a granule of -1 though packets end on it, or torn.
+std::vector<std::string> make_vorbis_of_odd_pages() {
+    enum Oddity { not_continued, version_1, no_granule, torn, all };
+    MadeUpVorbis stream = make_vorbis_of_random_packets(3);
+    stream.codebooks = 3;
+    stream.codeword_length = 6;
+    stream.page_fill = 24;
+    const std::string original = stream.to_bytes();
+    std::vector<std::size_t> pages;
+    for (std::size_t at = 0; (at = original.find("OggS", at)) != std::string::npos; ++at)
+        pages.push_back(at);
+
+    std::vector<std::string> seeds;
+    for (std::size_t page = 1; page + 1 < pages.size(); page += 2) {
+        for (int oddity = 0; oddity < all; ++oddity) {
+            std::string seed = original;
+            const std::size_t at = pages[page];
+            if (oddity == not_continued) seed[at + 5] ^= 1;
+            if (oddity == version_1)
+                seed.insert(at, "OggS" + seed.substr(at + 5, pages[page + 1] - at - 5));
+            if (oddity == no_granule) seed.replace(at + 6, 8, 8, '\xFF');
+            const auto bytes = std::as_writable_bytes(std::span(seed));
+            repair_ogg_pages({reinterpret_cast<std::uint8_t*>(bytes.data()), bytes.size()});
+            if (oddity == torn) seed.erase(pages[page + 1] - 3, 3);
+            seeds.push_back(seed);
+        }
+    }
+    return seeds;
+}
+
+/// Enough streams of large setups to take hundreds of megabytes.
+std::string make_long_chain_of_large_setups() {
+    std::string chain;
+    for (int serial_number = 1; serial_number <= 40; ++serial_number)
+        chain += MadeUpVorbis{.codebooks = 3, .codeword_length = 17, .serial_number = serial_number}
+                     .to_bytes();
+    return chain;
 }
 
 std::vector<std::string> make_seeds() {
@@ -95,22 +150,10 @@ std::vector<std::string> make_seeds() {
         seeds.push_back(encode_sweep(encoding, 0.3));
     seeds.push_back(make_musepack_7_silence(100));
     for (const int modes : {3, 5, 64})
-        seeds.push_back(make_vorbis_of_random_packets(modes));
+        seeds.push_back(make_vorbis_of_random_packets(modes).to_bytes());
+    std::ranges::move(make_vorbis_of_odd_pages(), std::back_inserter(seeds));
+    seeds.push_back(make_long_chain_of_large_setups());
     return seeds;
-}
-
-void repair_ogg_pages(std::span<std::uint8_t> input) {
-    constexpr std::size_t segment_count_at = 26;
-    for (std::size_t at = 0; (at = liba::as_text(input).find("OggS", at)) != std::string::npos;
-         ++at) {
-        liba::ByteReader fields(input, at + segment_count_at);
-        const auto lacing = fields.take(fields.u8());
-        const long header_size = static_cast<long>(fields.position() - at);
-        const auto body = fields.take(std::accumulate(lacing.begin(), lacing.end(), 0));
-        if (!fields.is_good()) continue;
-        ogg_page page{&input[at], header_size, &input[at] + header_size, std::ssize(body)};
-        ogg_page_checksum_set(&page);
-    }
 }
 
 void repair_musepack_header(std::span<std::uint8_t> input) {
