@@ -69,7 +69,7 @@ TEST_F(Vorbis, TakesMegabytesOfCoverArtButNotAMillionComments) {
     EXPECT_FALSE(open(MadeUpVorbis{.empty_comments = 1'000'000}.to_bytes()));
 }
 
-TEST_F(Vorbis, TakesLargeSetupsButNotAChainOfThemThatWouldTakeAllMemory) {
+TEST_F(Vorbis, TakesLargeSetupsButNoStreamOrChainThatWouldTakeAllMemory) {
     const auto chain_of = [](int streams, int codebooks, int codeword_length) {
         std::string file;
         for (int serial_number = 1; serial_number <= streams; ++serial_number)
@@ -82,6 +82,9 @@ TEST_F(Vorbis, TakesLargeSetupsButNotAChainOfThemThatWouldTakeAllMemory) {
     EXPECT_TRUE(open(chain_of(1, 3, 17)));
     EXPECT_TRUE(open(chain_of(36, 3, 10)));
     EXPECT_FALSE(open(chain_of(36, 3, 17)));
+    // Each channel has its long blocks of 8192 samples.
+    EXPECT_TRUE(open(MadeUpVorbis{.channels = 8}.to_bytes()));
+    EXPECT_FALSE(open(MadeUpVorbis{.channels = 255}.to_bytes()));
 }
 
 TEST_F(Vorbis, SeeksPastPacketsThatCannotBeDecoded) {

@@ -14,6 +14,11 @@ enum Packet { identification, comments, setup, all };
 constexpr std::uint32_t most_comments = 10000;
 constexpr std::int64_t longest_headers = 6 << 20;
 
+/// For each sample of a long block on each channel: what Tremor keeps and what it decodes into,
+/// and for each of the most frames that the reader asks for, what it is handed.
+constexpr int bytes_per_block_sample = 2 * 4;
+constexpr int bytes_per_read_frame = 8192 * 2;
+
 constexpr std::size_t segment_count_at = 26;
 constexpr int longest_segment = 255;
 
@@ -75,17 +80,27 @@ void VorbisHeaders::add(std::span<const std::uint8_t> bytes) {
 /// Whether Tremor may have the packet that has just ended.
 bool VorbisHeaders::finish_packet() {
     constexpr std::size_t channels_at = 11;
+    constexpr std::size_t block_sizes_at = 28;
     const std::vector<std::uint8_t> packet = std::exchange(packet_, {});
     switch (packets_++) {
-    case identification:
-        if (!has_mark(packet, "\1vorbis")) packets_ = all;
+    case identification: {
+        if (!has_mark(packet, "\1vorbis")) {
+            packets_ = all;
+            return true;
+        }
         channels_ = liba::ByteReader(packet, channels_at).u8();
+        const int long_block = 1 << (liba::ByteReader(packet, block_sizes_at).u8() >> 4);
+        decoding_memory_ =
+            std::int64_t{channels_} *
+            (std::int64_t{long_block} * bytes_per_block_sample + bytes_per_read_frame);
         return true;
+    }
     case comments: return has_mark(packet, "\3vorbis") && !has_too_many_comments(packet);
     default:
         if (!has_mark(packet, "\5vorbis")) return false;
-        setup_memory_ = vet_vorbis_setup(packet, channels_).value_or(-1);
-        return setup_memory_ >= 0;
+        const auto tables = vet_vorbis_setup(packet, channels_);
+        decoding_memory_ += tables.value_or(0);
+        return tables.has_value();
     }
 }
 

@@ -29,7 +29,7 @@ public:
     void refuse() { is_refused_ = true; }
 
     /// About how many bytes Tremor keeps for the stream by its headers, once done.
-    std::int64_t memory() const { return header_bytes_ + setup_memory_; }
+    std::int64_t memory() const { return header_bytes_ + decoding_memory_; }
 
 private:
     bool is_in_sequence(const ogg_page& page) const;
@@ -43,7 +43,7 @@ private:
     std::vector<std::uint8_t> packet_;
     std::int64_t header_bytes_ = 0;
     int channels_ = 0;
-    std::int64_t setup_memory_ = 0;
+    std::int64_t decoding_memory_ = 0;
 };
 
 } // namespace audio
