@@ -91,9 +91,10 @@ MadeUpVorbis make_vorbis_of_random_packets(int modes) {
     return stream;
 }
 
-/// Each with one page that libogg would put together otherwise than its number and flags say, or
+/// Each with a page that libogg would put together otherwise than its number and flags say, or
 /// that it cannot read whole: not flagged as continued, of another version after a copy of it,
-/// with a granule of -1 though packets end on it, or torn.
+/// with a granule of -1 though packets end on it, or torn. The last has a first page of sound with
+/// a granule of -1, and a torn one before the end, through which Tremor's seek once broke.
 std::vector<std::string> make_vorbis_of_odd_pages() {
     enum Oddity { not_continued, version_1, no_granule, torn, all };
     MadeUpVorbis stream = make_vorbis_of_random_packets(3);
@@ -104,22 +105,34 @@ std::vector<std::string> make_vorbis_of_odd_pages() {
     std::vector<std::size_t> pages;
     for (std::size_t at = 0; (at = original.find("OggS", at)) != std::string::npos; ++at)
         pages.push_back(at);
+    pages.push_back(original.size());
 
-    std::vector<std::string> seeds;
-    for (std::size_t page = 1; page + 1 < pages.size(); page += 2) {
-        for (int oddity = 0; oddity < all; ++oddity) {
-            std::string seed = original;
+    // From the last page back, so that the offsets of those before stay right.
+    const auto make = [&](std::vector<std::pair<std::size_t, Oddity>> odd_pages) {
+        std::string seed = original;
+        std::ranges::sort(odd_pages, std::greater{});
+        for (const auto& [page, oddity] : odd_pages) {
             const std::size_t at = pages[page];
             if (oddity == not_continued) seed[at + 5] ^= 1;
             if (oddity == version_1)
-                seed.insert(at, "OggS" + seed.substr(at + 5, pages[page + 1] - at - 5));
+                seed.insert(at, "OggS\1" + seed.substr(at + 5, pages[page + 1] - at - 5));
             if (oddity == no_granule) seed.replace(at + 6, 8, 8, '\xFF');
-            const auto bytes = std::as_writable_bytes(std::span(seed));
-            repair_ogg_pages({reinterpret_cast<std::uint8_t*>(bytes.data()), bytes.size()});
-            if (oddity == torn) seed.erase(pages[page + 1] - 3, 3);
-            seeds.push_back(seed);
         }
-    }
+        const auto bytes = std::as_writable_bytes(std::span(seed));
+        repair_ogg_pages({reinterpret_cast<std::uint8_t*>(bytes.data()), bytes.size()});
+        for (const auto& [page, oddity] : odd_pages)
+            if (oddity == torn) seed.erase(pages[page + 1] - 3, 3);
+        return seed;
+    };
+
+    std::vector<std::string> seeds;
+    for (std::size_t page = 1; page + 2 < pages.size(); page += 2)
+        for (int oddity = 0; oddity < all; ++oddity)
+            seeds.push_back(make({{page, static_cast<Oddity>(oddity)}}));
+    // The headers' pages have a granule of 0.
+    const auto first_of_sound = std::ranges::find_if(
+        pages, [&](std::size_t at) { return original.substr(at + 6, 8) != std::string(8, '\0'); });
+    seeds.push_back(make({{first_of_sound - pages.begin(), no_granule}, {pages.size() - 3, torn}}));
     return seeds;
 }
 
