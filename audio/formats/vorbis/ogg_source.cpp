@@ -66,16 +66,13 @@ std::size_t OggSource::read(std::span<std::uint8_t> buffer) {
     return count;
 }
 
-/// Tremor seeks only where it then reads anew, and so does the search for pages here.
+/// Tremor looks for pages anew after a seek, even to where it is, and so does the search here.
 void OggSource::seek(std::int64_t offset, int whence) {
     if (whence == SEEK_SET) offset -= lead_in;
     if (whence == SEEK_CUR) offset += position_;
     if (whence == SEEK_END) offset += window_.size();
-    const int target = static_cast<int>(std::clamp<std::int64_t>(offset, -lead_in, window_.size()));
-    if (target == position_) return;
-
-    position_ = target;
-    fed_ = stretch_end_ = std::max(target, 0);
+    position_ = static_cast<int>(std::clamp<std::int64_t>(offset, -lead_in, window_.size()));
+    fed_ = stretch_end_ = std::max(position_, 0);
     shown_page_.clear();
     ogg_sync_reset(&sync_);
     readings_.clear();
