@@ -3,6 +3,7 @@
 #include "tests/support/read_failure.h"
 #include "tests/support/test_audio.h"
 #include "tests/support/test_storage.h"
+#include "tests/support/wait_for.h"
 
 #include <gmock/gmock.h>
 #include <thread>
@@ -211,10 +212,10 @@ TEST_F(Converting, CanBeFollowedFromAnotherThread) {
     Conversion conversion(source, output, mark_at(1), 0);
     std::vector<double> seen{conversion.progress()};
     const std::jthread worker([&] { run(conversion); });
-    while (!conversion.is_done()) {
+    EXPECT_TRUE(test::wait_for([&] {
         seen.push_back(conversion.progress());
-        std::this_thread::yield();
-    }
+        return conversion.is_done();
+    }));
     EXPECT_EQ(seen.front(), 0);
     EXPECT_TRUE(std::ranges::is_sorted(seen));
     EXPECT_EQ(conversion.progress(), 1);

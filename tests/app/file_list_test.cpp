@@ -2,6 +2,7 @@
 #include "gui/controls/frame.h"
 #include "tests/support/test_program.h"
 
+#include <algorithm>
 #include <gmock/gmock.h>
 
 namespace app {
@@ -26,6 +27,30 @@ struct FileList : testing::Test {
         };
     }
 
+    /// Of the list's icons, the one whose shape the first column of a row in sight shows: the
+    /// column keeps the row's ground, as in its corner, just where the picture is transparent.
+    std::u16string icon_in_row(int row) const {
+        const ControlFiles& files = list();
+        const tessel::Point cell{files.get_int(u"IconWidth"), files.get_int(u"ItemHeight")};
+        const tessel::Point corner = files.get_form().get_window_position() + files.get_position() +
+                                     tessel::Point{0, row * cell.y};
+        const auto is_ground = [&](int x, int y) {
+            return program.pixel({corner.x + x, corner.y + y}) ==
+                   program.pixel({corner.x, corner.y});
+        };
+        const auto misses = [&](std::u16string_view key) {
+            const tessel::Picture icon = files.get_picture(key);
+            const tessel::Point at = divide_point(cell - icon.get_size(), 2);
+            int count = 0;
+            for (int y = 0; y < cell.y; ++y)
+                for (int x = 0; x < cell.x; ++x)
+                    count += icon.is_transparent({x, y}, at, icon.get_size()) != is_ground(x, y);
+            return count;
+        };
+        const std::u16string_view keys[] = {u"IconUp", u"IconFolder", u"IconAudioFile"};
+        return std::u16string(*std::ranges::min_element(keys, {}, misses));
+    }
+
     TestProgram program;
 };
 
@@ -36,12 +61,18 @@ TEST_F(FileList, ShowsTheParentThenFoldersThenAudioFilesByName) {
         program.storage().write(u"\\Storage Card\\" + name, "");
     program.remember_selection(u"\\Storage Card\\gone.mp3");
 
-    program.user().then(is_at(u"\\Storage Card", u"...")).then([] {
+    program.user().then(is_at(u"\\Storage Card", u"...")).then([&] {
         std::vector<std::u16string> names;
-        for (int row = 0; row < list().get_row_count(); ++row)
+        std::vector<std::u16string> icons;
+        for (int row = 0; row < list().get_row_count(); ++row) {
             names.push_back(list().get_entry(row).display_name);
+            icons.push_back(icon_in_row(row));
+        }
         EXPECT_THAT(names, ElementsAre(u"...", u"x.mp3", u"Zed", u"9.mpc", u"_c.OGG", u"b.Wav",
                                        u"SONG.MP3", u"ю.mp3", u"Я.mp3"));
+        const std::u16string song = u"IconAudioFile";
+        EXPECT_THAT(icons, ElementsAre(u"IconUp", u"IconFolder", u"IconFolder", song, song, song,
+                                       song, song, song));
     });
     program.run();
 }

@@ -2,9 +2,9 @@
 #include "gui/controls/progress.h"
 #include "tests/support/test_audio.h"
 #include "tests/support/test_program.h"
+#include "tests/support/wait_for.h"
 
 #include <gmock/gmock.h>
-#include <thread>
 
 namespace app {
 namespace {
@@ -139,8 +139,9 @@ TEST_F(Ringtone, IsNotKeptAfterCancelEvenWhenItWasComplete) {
     put_song();
     program.mark(1s, 2s).left_soft_key().then([&] {
         // The clock stands still, so the form does not notice that the worker has finished.
-        while (program.storage().read(u"%windows%/Rings/Song_001.mp3").empty())
-            std::this_thread::yield();
+        EXPECT_TRUE(test::wait_for([&] {
+            return !program.storage().read(u"%windows%/Rings/Song_001.mp3").empty();
+        })) << "the ringtone is not written";
     });
     program.tap(u"btnCancel");
     expect_failure();

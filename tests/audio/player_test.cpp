@@ -155,7 +155,13 @@ protected:
         const auto probe = PlayChain::create(u"\\tune_");
         probe->reader().seek_units(position);
         Sound rest{1, probe->reader().sample_rate()};
-        while (rest.seconds() < 0.2) {
+        // After a seek a reader may give some empty blocks while it finds its feet, not a thousand.
+        constexpr int most_reads = 1000;
+        for (int reads = 0; rest.seconds() < 0.2; ++reads) {
+            if (reads == most_reads) {
+                ADD_FAILURE() << "no sound after a seek to " << position;
+                return std::numeric_limits<double>::quiet_NaN();
+            }
             const auto samples =
                 to_samples(mix_to_mono(probe->provider().read(1000)).buffer.bytes());
             rest.samples.insert(rest.samples.end(), samples.begin(), samples.end());

@@ -71,7 +71,10 @@ TEST_F(Files, InfoDescribesAndRemovesFilesAndEmptyFolders) {
     EXPECT_EQ(folder.attributes, FileInfo::attribute_directory);
     EXPECT_EQ(FileInfo(u"%windows%/a/b/*.mp3").size, 3U);
     EXPECT_GE(file.time.year, 2024);
+    // What may still be written, which is never all of a volume that holds a file.
     EXPECT_GT(get_free_space(folder.path), 0);
+    EXPECT_LT(get_free_space(folder.path),
+              std::filesystem::space(storage.host_path(folder.path)).capacity);
 
     EXPECT_FALSE(folder.remove());
     EXPECT_EQ(folder.last_error, std::errc::directory_not_empty);

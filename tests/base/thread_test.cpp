@@ -2,6 +2,7 @@
 #include "base/liba/thread.h"
 #include "platform/windows/messages.h"
 #include "tests/support/test_storage.h"
+#include "tests/support/wait_for.h"
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
@@ -37,8 +38,7 @@ TEST(Thread, RunsOnceAtATimeAndCanBeStartedAgain) {
     thread.finishing.wait();
     EXPECT_FALSE(thread.saw_stop);
 
-    while (!thread.start())
-        std::this_thread::yield();
+    EXPECT_TRUE(test::wait_for([&] { return thread.start(); }));
     thread.request_stop();
     ASSERT_TRUE(thread.wake());
     thread.join();
@@ -75,8 +75,7 @@ TEST(Event, ReleasesAWaiterEvenWhenItIsResetAtOnce) {
                test::read_file("/proc/self/task/" + task + "/stat").find(") S ") !=
                    std::string::npos;
     };
-    while (!is_asleep())
-        std::this_thread::yield();
+    EXPECT_TRUE(test::wait_for(is_asleep));
     event.set();
     event.reset();
 }

@@ -1,7 +1,10 @@
+#include "platform/desktop/sdl_card.h"
 #include "platform/desktop/sdl_speaker.h"
 #include "platform/sound/wave_out.h"
 #include "tests/support/test_device.h"
+#include "tests/support/wait_for.h"
 
+#include <cstring>
 #include <gmock/gmock.h>
 #include <semaphore>
 
@@ -10,6 +13,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 
 class WaveOut : public testing::Test {
 protected:
@@ -100,9 +104,44 @@ TEST(SdlSpeaker, WithoutACardSaysSoOnceAndPlaysByTheWallClock) {
     const auto start = std::chrono::steady_clock::now();
     speaker->queue(std::vector<float>(2 * 1600));
     while (speaker->frames_heard() < 1600)
-        reports.acquire();
+        ASSERT_TRUE(reports.try_acquire_for(test::longest_wait));
     EXPECT_GE(std::chrono::steady_clock::now() - start, 199ms);
     EXPECT_EQ(speaker->frames_heard(), 1600);
+}
+
+TEST(SdlCard, GivesThreeAndFiveChannelsTheirPlacesInFivePointOne) {
+    // The driver that writes what it plays to a file, and says so every time.
+    const test::TemporaryFolder folder;
+    const std::filesystem::path played = folder.path() / "played";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", played.c_str(), 1);
+    SDL_LogSetOutputFunction([](void*, int, SDL_LogPriority, const char*) {}, nullptr);
+
+    // Left, right, centre, bass, back left and back right.
+    const std::pair<std::vector<float>, std::vector<float>> cases[] = {
+        {{0.5, -0.5}, {0.5, -0.5}},
+        {{0.125, 0.25, 0.375}, {0.125, 0.25, 0.375, 0, 0, 0}},
+        {{0.125, 0.25, 0.375, 0.5, 0.625}, {0.125, 0.25, 0.375, 0, 0.5, 0.625}},
+        {{0.125, 0.25, 0.375, 0.5, 0.625, 0.75}, {0.125, 0.25, 0.375, 0.5, 0.625, 0.75}},
+    };
+    for (const auto& [frame, heard] : cases) {
+        {
+            SdlCard card({static_cast<int>(frame.size()), 8000});
+            ASSERT_TRUE(card.is_open());
+            std::vector<float> samples;
+            for (int count = 0; count < card.chunk_frames(); ++count)
+                samples.insert(samples.end(), frame.begin(), frame.end());
+            card.queue(samples);
+            ASSERT_TRUE(test::wait_for([&] { return card.frames_waiting() == 0; }));
+        }
+        // The card plays silence until the first chunk comes.
+        const std::string bytes = test::read_file(played);
+        std::vector<float> samples(bytes.size() / sizeof(float));
+        std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
+        const auto start = std::ranges::find_if(samples, [](float sample) { return sample != 0; });
+        ASSERT_GE(samples.end() - start, std::ssize(heard));
+        EXPECT_THAT(std::vector(start, start + std::ssize(heard)), ElementsAreArray(heard));
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/text/unicode.h"
 #include "platform/windows/window.h"
+#include "tests/support/wait_for.h"
 
 #include <gtest/gtest.h>
 
@@ -136,9 +137,10 @@ Script& Script::wait_until(std::function<bool()> condition) {
     return add([this, condition = std::move(condition),
                 deadline = std::optional<Clock::time_point>()](Limit limit) mutable {
         if (condition()) return true;
-        if (!deadline) deadline = Clock::now() + 1min;
+        if (!deadline) deadline = Clock::now() + longest_wait;
         if (Clock::now() > *deadline) {
             ADD_FAILURE() << "what the user waits for does not happen";
+            steps_.clear();
             return true;
         }
         std::this_thread::sleep_for(200us);

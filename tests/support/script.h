@@ -65,7 +65,8 @@ public:
 
     /// Moves the clock. Timers fire at their times, and other message loops keep pace.
     Script& wait(platform::Milliseconds time);
-    /// Lets time pass, real time too, until the condition holds. Fails the test after a minute.
+    /// Lets time pass, real time too, until the condition holds. After the longest wait it fails
+    /// the test and drops the steps after it, which could only wait in vain.
     Script& wait_until(std::function<bool()> condition);
     /// Runs a check, or anything else. Steps that it adds come after all others.
     Script& then(std::function<void()> action);
