@@ -3,6 +3,11 @@
 
 #include <tremor/ivorbisfile.h>
 
+// Tremor loses a few blocks when it gives up on a chain of streams halfway through opening it.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libvorbisidec";
+}
+
 static bool fail_next_read = false;
 
 extern "C" long __real_ov_read(OggVorbis_File* file, char* bytes, int count, int* stream);
