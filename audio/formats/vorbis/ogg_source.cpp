@@ -94,10 +94,10 @@ void OggSource::find_next_stretch() {
             shown_page_.insert(shown_page_.end(), page.body, page.body + page.body_len);
             return;
         }
-        // What is left of the file never makes a page.
         const auto bytes = window_.from(fed_);
         if (window_.has_failed()) throw DecoderAbandoned{};
         if (bytes.empty()) {
+            // What is left of the file never makes a page.
             stretch_end_ = window_.size();
             return;
         }
@@ -110,8 +110,8 @@ void OggSource::find_next_stretch() {
 /// libogg's streams take pages of no other version, and a granule of -1 says that no packet ends on
 /// the page: Tremor's seek goes wrong where it does not hold.
 bool OggSource::shows(const ogg_page& page) {
-    const bool is_whole = ogg_page_granulepos(&page) != -1 || ogg_page_packets(&page) == 0;
-    return ogg_page_version(&page) == 0 && is_whole && shows_headers(page);
+    const bool has_true_granule = ogg_page_granulepos(&page) != -1 || ogg_page_packets(&page) == 0;
+    return ogg_page_version(&page) == 0 && has_true_granule && shows_headers(page);
 }
 
 bool OggSource::shows_headers(const ogg_page& page) {
