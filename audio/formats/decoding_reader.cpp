@@ -32,7 +32,7 @@ bool DecodingReader::play_forward(int units) {
 }
 
 void DecodingReader::move_to(int units) {
-    if (units == position_ && !ended_) return;
+    if (abandoned_ || (units == position_ && !ended_)) return;
     ended_ = false;
     shortfall_ = 0;
     if (units < length_units()) {

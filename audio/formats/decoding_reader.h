@@ -5,8 +5,9 @@
 
 namespace audio {
 
-/// Thrown by a read callback through a decoding library that takes no notice of a failed read and
-/// would never return. That library is not asked to decode again.
+/// Thrown where a decoding library must not be asked again: by a read callback through a library
+/// that takes no notice of a failed read and would never return, or by a reader whose library has
+/// reported an error that leaves its state broken. The reader then stays at its end, as failed.
 struct DecoderAbandoned {};
 
 /// A reader whose library both reads and decodes, so that it provides PCM and counts in frames.

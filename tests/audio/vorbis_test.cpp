@@ -1,3 +1,4 @@
+#include "audio/formats/vorbis/ogg_source.h"
 #include "tests/audio/audio_file_test.h"
 #include "tests/support/made_up_vorbis.h"
 
@@ -9,9 +10,11 @@ extern "C" const char* __lsan_default_suppressions() {
 }
 
 static bool fail_next_read = false;
+static int reads = 0;
 
 extern "C" long __real_ov_read(OggVorbis_File* file, char* bytes, int count, int* stream);
 extern "C" long __wrap_ov_read(OggVorbis_File* file, char* bytes, int count, int* stream) {
+    ++reads;
     return std::exchange(fail_next_read, false) ? OV_EBADLINK
                                                 : __real_ov_read(file, bytes, count, stream);
 }
@@ -69,9 +72,67 @@ TEST_F(Vorbis, ChannelsComeInTheOrderOfAWavFile) {
     }
 }
 
-TEST_F(Vorbis, TakesMegabytesOfCoverArtButNotAMillionComments) {
+TEST_F(Vorbis, TakesMegabytesOfCoverArtButNotWhatWouldTakeAllMemory) {
     EXPECT_TRUE(open(MadeUpVorbis{.empty_comments = 100, .cover_art = 5 << 20}.to_bytes()));
     EXPECT_FALSE(open(MadeUpVorbis{.empty_comments = 1'000'000}.to_bytes()));
+    // Tremor keeps the comments of every stream of a chain.
+    const auto covered = [](int serial_number) {
+        return MadeUpVorbis{.cover_art = 6'000'000, .serial_number = serial_number}.to_bytes();
+    };
+    EXPECT_FALSE(open(covered(1) + covered(2)));
+}
+
+// libogg puts a packet together from pages in sequence, whether or not they are flagged as first or
+// continued. Page 1 holds the comments and the start of a setup of 2 to the 17 or the 18 entries.
+TEST_F(Vorbis, VetsTheHeadersThatTremorReadsWhateverTheFlagsOfTheirPages) {
+    constexpr std::uint8_t continued = 1;
+    constexpr std::uint8_t first = 2;
+    const std::map<int, std::uint8_t> flags[] = {
+        {{1, first}},
+        {{2, first}},
+        {{2, first | continued}},
+        {{5, 0}},
+        {{5, first | continued}},
+        {{1, first}, {2, first}, {3, first | continued}},
+    };
+    for (const auto& page_flags : flags) {
+        MadeUpVorbis stream{.codeword_length = 17, .page_fill = 4000, .page_flags = page_flags};
+        EXPECT_TRUE(open(stream.to_bytes())) << testing::PrintToString(page_flags);
+        stream.codeword_length = 18;
+        EXPECT_FALSE(open(stream.to_bytes())) << testing::PrintToString(page_flags);
+    }
+}
+
+// An encoder's packet holds a few bits a sample, and libogg holds one whole before Tremor has it.
+TEST_F(Vorbis, LetsTremorHoldNoMoreOfAPacketThanItsStreamCanNeed) {
+    const MadeUpVorbis stream{
+        .pages = {{64, {{0}, std::string(20 << 20, '\0'), {0}}}, {128, {{0}}}}};
+    storage.write(path, stream.to_bytes());
+    os::File file(path, os::File::mode_read);
+    OggSource source(file);
+
+    ogg_sync_state shown;
+    ogg_sync_init(&shown);
+    ogg_stream_state tremors;
+    ogg_stream_init(&tremors, stream.serial_number);
+    long most_held = 0;
+    for (;;) {
+        char* const buffer = ogg_sync_buffer(&shown, 4096);
+        const auto count = OggSource::callbacks.read_func(buffer, 1, 4096, &source);
+        if (count == 0) break;
+        ogg_sync_wrote(&shown, static_cast<long>(count));
+        for (ogg_page page; ogg_sync_pageout(&shown, &page) == 1;) {
+            ogg_stream_pagein(&tremors, &page);
+            ogg_packet packet;
+            while (ogg_stream_packetout(&tremors, &packet) != 0) {
+                // Tremor decodes it.
+            }
+            most_held = std::max(most_held, tremors.body_fill - tremors.body_returned);
+        }
+    }
+    ogg_stream_clear(&tremors);
+    ogg_sync_clear(&shown);
+    EXPECT_LT(most_held, 1 << 20);
 }
 
 TEST_F(Vorbis, TakesLargeSetupsButNoStreamOrChainThatWouldTakeAllMemory) {
@@ -106,13 +167,20 @@ TEST_F(Vorbis, SeeksPastPacketsThatCannotBeDecoded) {
     }
 }
 
-// No file is known that passes the vetting and then makes Tremor report an error.
-TEST_F(Vorbis, ADecodingErrorIsAFailureAndNotTheEnd) {
+// Tremor leaves its state broken after an error, so it is asked nothing more: a skip does nothing.
+TEST_F(Vorbis, ADecodingErrorIsAFailureAndTheEnd) {
     const auto chain = open(encode_sweep(encodings::vorbis, 1));
+    FileReader& reader = chain->reader();
     chain->provider().read(16384);
     fail_next_read = true;
     EXPECT_EQ(pull_bytes(chain->provider()), "");
-    EXPECT_TRUE(chain->reader().has_failed());
+    EXPECT_TRUE(reader.has_failed());
+
+    const int reads_before = reads;
+    reader.seek_units(1000);
+    EXPECT_TRUE(pull_bytes(chain->provider()).empty());
+    EXPECT_EQ(reads, reads_before);
+    EXPECT_TRUE(reader.is_end());
 }
 
 } // namespace

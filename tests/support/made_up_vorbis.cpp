@@ -70,6 +70,12 @@ std::string MadeUpVorbis::to_bytes() const {
             ogg_stream_packetin(&stream, &packet);
         }
         for (ogg_page made; ogg_stream_flush_fill(&stream, &made, page_fill);) {
+            constexpr int flags_at = 5;
+            if (const auto flags = page_flags.find(ogg_page_pageno(&made));
+                flags != page_flags.end()) {
+                made.header[flags_at] = flags->second;
+                ogg_page_checksum_set(&made);
+            }
             file.append(reinterpret_cast<const char*>(made.header), made.header_len);
             file.append(reinterpret_cast<const char*>(made.body), made.body_len);
         }

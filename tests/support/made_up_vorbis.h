@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,8 @@ struct MadeUpVorbis {
     int serial_number = 7;
     /// About how many bytes a page holds at most: fewer split the packets over pages.
     int page_fill = 1 << 16;
+    /// The flags of pages by their number, in place of libogg's: 1 continued, 2 first, 4 last.
+    std::map<int, std::uint8_t> page_flags;
 };
 
 } // namespace test

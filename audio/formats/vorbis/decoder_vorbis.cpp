@@ -23,7 +23,7 @@ DecoderVorbis::DecoderVorbis(std::u16string_view path) : DecodingReader(path) {
     try {
         if (ov_open_callbacks(&source_, &state_, nullptr, 0, OggSource::callbacks) < 0) return;
         // Tremor opens a chain at its second stream.
-        if (ov_streams(&state_) > 1) ov_pcm_seek_page(&state_, 0);
+        if (ov_streams(&state_) > 1 && ov_pcm_seek_page(&state_, 0) != 0) return;
     } catch (DecoderAbandoned&) {
         return;
     }
@@ -48,7 +48,7 @@ PCMData DecoderVorbis::decode(int frames) {
 // ov_pcm_seek() would take the last stretch without decoding it, and in doing so uses freed memory
 // after a packet that it cannot decode.
 bool DecoderVorbis::seek_decoder(int frame) {
-    if (ov_pcm_seek_page(&state_, frame) != 0) return false;
+    if (ov_pcm_seek_page(&state_, frame) != 0) throw DecoderAbandoned{};
     surplus_ = 0;
     update_position();
     while (position_ < frame) {
@@ -70,8 +70,9 @@ PCMData DecoderVorbis::read_bytes(int count) {
         if (WorkLimit::is_reached()) throw DecoderAbandoned{};
         result = ov_read(&state_, bytes, count, &stream);
     }
-    if (result < 0) failed_ = true;
-    if (result <= 0) return {};
+    // Tremor leaves its decoder half made after an error: its codebooks, for one.
+    if (result < 0) throw DecoderAbandoned{};
+    if (result == 0) return {};
 
     const vorbis_info& info = *ov_info(&state_, stream);
     PCMData pcm{{buffer, 0, static_cast<int>(result)}, info.channels, 16, truncate(info.rate)};

@@ -10,7 +10,7 @@ namespace {
 
 // Tremor recurses for each stream of a chain, and keeps the headers and tables of all of them
 // while it plays, so these hold for a chain as a whole.
-constexpr std::size_t most_streams = 1000;
+constexpr int most_streams = 1000;
 constexpr std::int64_t most_header_memory = 12 << 20;
 
 /// Tremor is shown one byte of nothing before the file. When its search backwards finds no page, it
@@ -111,32 +111,52 @@ void OggSource::find_next_stretch() {
 /// the page: Tremor's seek goes wrong where it does not hold.
 bool OggSource::shows(const ogg_page& page) {
     const bool has_true_granule = ogg_page_granulepos(&page) != -1 || ogg_page_packets(&page) == 0;
-    return ogg_page_version(&page) == 0 && has_true_granule && shows_headers(page);
+    return ogg_page_version(&page) == 0 && has_true_granule && shows_stream(page);
 }
 
-bool OggSource::shows_headers(const ogg_page& page) {
+bool OggSource::shows_stream(const ogg_page& page) {
+    Reading* const reading = reading_for(page);
+    if (!reading) return true;
+    VorbisStream& stream = reading->stream;
+    const bool was_settled = stream.is_vetted() || stream.is_refused();
+    const bool shows = stream.take(page, most_header_memory - header_memory_);
+    if (was_settled) return shows;
+
+    if (stream.is_vetted() && vetted_streams_ == most_streams) stream.refuse();
+    if (stream.is_vetted() || stream.is_refused()) settle(*reading);
+    return shows && !stream.is_refused();
+}
+
+/// Where the page is read. None for a stream that Tremor has no headers of and never will.
+OggSource::Reading* OggSource::reading_for(const ogg_page& page) {
     const int serial_number = ogg_page_serialno(&page);
-    if (ogg_page_bos(&page)) {
-        readings_.erase(serial_number);
-        if (!vetted_streams_.contains(position_))
-            readings_[serial_number].first_page_offset = position_;
-    }
     const auto reading = readings_.find(serial_number);
-    if (reading == readings_.end()) return true;
+    const bool begins = ogg_page_bos(&page) && (reading == readings_.end() ||
+                                                !reading->second.stream.is_reading_headers());
+    if (!begins && reading != readings_.end()) return &reading->second;
+    if (reading != readings_.end()) readings_.erase(reading);
 
-    VorbisHeaders& headers = reading->second.headers;
-    const auto verdict = headers.take(page);
-    if (verdict != VorbisHeaders::Verdict::done) return verdict == VorbisHeaders::Verdict::show;
+    // The stream's first page is the last one before this that was found.
+    const StreamKey key{serial_number, position_};
+    auto known = streams_.upper_bound(key);
+    const bool is_known = known != streams_.begin() && (--known)->first.first == serial_number &&
+                          (!begins || known->first == key);
+    if (!is_known && !begins) return nullptr;
+    if (!is_known) return &readings_.try_emplace(serial_number, key).first->second;
 
-    if (vetted_streams_.size() == most_streams ||
-        header_memory_ + headers.memory() > most_header_memory) {
-        headers.refuse();
-        return false;
-    }
-    header_memory_ += headers.memory();
-    vetted_streams_.insert(reading->second.first_page_offset);
-    readings_.erase(reading);
-    return true;
+    const auto& [first_page, stream] = *known;
+    Reading& found =
+        readings_.try_emplace(serial_number, first_page, stream.longest_packet).first->second;
+    if (stream.is_hidden) found.stream.refuse();
+    return &found;
+}
+
+void OggSource::settle(const Reading& reading) {
+    const VorbisStream& stream = reading.stream;
+    streams_[reading.key] = {stream.is_refused(), stream.longest_packet()};
+    if (stream.is_refused()) return;
+    ++vetted_streams_;
+    header_memory_ += stream.memory();
 }
 
 } // namespace audio

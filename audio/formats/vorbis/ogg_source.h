@@ -1,10 +1,9 @@
 #pragma once
 
 #include "audio/formats/file_window.h"
-#include "audio/formats/vorbis/vorbis_headers.h"
+#include "audio/formats/vorbis/vorbis_stream.h"
 
 #include <map>
-#include <set>
 #include <tremor/ivorbisfile.h>
 
 namespace audio {
@@ -13,8 +12,9 @@ namespace audio {
 ///
 /// Tremor trusts a stream's headers and the shape of its pages. So from wherever Tremor reads, this
 /// finds the pages as libogg will find them, and shows Tremor only those that it accepts: every
-/// other byte reads as zero, which libogg passes over. A stream whose headers are refused is never
-/// whole for Tremor, which then gives up on it by itself.
+/// other byte reads as zero, which libogg passes over. Each stream is put together from the pages
+/// shown as Tremor puts it together, by a VorbisStream. One that is not Vorbis is hidden whole,
+/// and one whose headers are refused is never whole for Tremor, which then gives up on it.
 ///
 /// A read throws DecoderAbandoned through Tremor when the storage fails or a WorkLimit is reached,
 /// since Tremor takes no notice of a failed read and would search for ever.
@@ -26,17 +26,28 @@ public:
     ~OggSource();
 
 private:
-    /// Where the headers of a stream are being read, by its serial number.
-    struct HeaderReading {
-        int first_page_offset = 0;
-        VorbisHeaders headers;
+    /// What became of a stream, known by its serial number and the offset of its first page.
+    struct Stream {
+        bool is_hidden = false;
+        std::int64_t longest_packet = 0;
+    };
+    using StreamKey = std::pair<int, int>;
+
+    /// A stream as Tremor reads it since the last seek.
+    struct Reading {
+        Reading(StreamKey key, auto... stream) : key(key), stream(key.first, stream...) {}
+
+        StreamKey key;
+        VorbisStream stream;
     };
 
     std::size_t read(std::span<std::uint8_t> buffer);
     void seek(std::int64_t offset, int whence);
     void find_next_stretch();
     bool shows(const ogg_page& page);
-    bool shows_headers(const ogg_page& page);
+    bool shows_stream(const ogg_page& page);
+    Reading* reading_for(const ogg_page& page);
+    void settle(const Reading& reading);
 
     FileWindow window_;
     ogg_sync_state sync_{};
@@ -47,9 +58,10 @@ private:
     int stretch_end_ = 0;
     std::vector<std::uint8_t> shown_page_;
 
-    std::map<int, HeaderReading> readings_;
-    /// The first pages of the streams whose headers were found safe.
-    std::set<int> vetted_streams_;
+    /// By serial number.
+    std::map<int, Reading> readings_;
+    std::map<StreamKey, Stream> streams_;
+    int vetted_streams_ = 0;
     std::int64_t header_memory_ = 0;
 };
 
