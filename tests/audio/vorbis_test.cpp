@@ -1,4 +1,5 @@
 #include "audio/formats/vorbis/ogg_source.h"
+#include "audio/pipeline/work_limit.h"
 #include "tests/audio/audio_file_test.h"
 #include "tests/support/made_up_vorbis.h"
 
@@ -69,6 +70,50 @@ TEST_F(Vorbis, ChannelsComeInTheOrderOfAWavFile) {
             layout + "' -c libvorbis -f ogg out";
         const std::string file = encode_sweep({layout, command}, 0);
         EXPECT_LT(rms_difference(pull_sound(*open(file)), decode_with_ffmpeg(file)), 2) << layout;
+    }
+}
+
+/// A page of the stream after its last, on which no packet ends: empty, or the start of one.
+std::string page_of_no_packet(const MadeUpVorbis& stream, std::uint8_t flags, int segments) {
+    std::string page = "OggS" + std::string(1, '\0') + static_cast<char>(flags) +
+                       std::string(8, '\xFF') + little_endian(stream.serial_number, 4) +
+                       little_endian(static_cast<int>(stream.pages.size()) + 2, 4) +
+                       std::string(4, '\0') + static_cast<char>(segments) +
+                       std::string(segments, '\xFF') + std::string(255 * segments, '\0');
+    auto* const bytes = reinterpret_cast<unsigned char*>(page.data());
+    ogg_page made{bytes, 27 + segments, bytes + 27 + segments, 255 * segments};
+    ogg_page_checksum_set(&made);
+    return page;
+}
+
+// Such a page has a granule of -1. Tremor would take it as the stream's end, and a file whose
+// pages run on after its last page stops where that last page ends.
+TEST_F(Vorbis, EndsWhereTheLastPageThatEndsAPacketSays) {
+    constexpr std::uint8_t last = 4;
+    const MadeUpVorbis first{.pages = {{0, {{0}}}, {5000, {{0}, {0}}}}, .serial_number = 1};
+    const MadeUpVorbis second{.pages = {{0, {{0}}}, {3000, {{0}, {0}}}}, .serial_number = 2};
+    const int length = open(first.to_bytes() + second.to_bytes())->reader().length_units();
+    ASSERT_GT(length, 5000);
+
+    const std::string ends[] = {
+        page_of_no_packet(first, last, 0),
+        page_of_no_packet(first, 0, 0),
+        page_of_no_packet(first, 0, 10),
+    };
+    for (const std::string& end : ends) {
+        EXPECT_EQ(open(first.to_bytes() + end + second.to_bytes())->reader().length_units(),
+                  length);
+        EXPECT_EQ(open(second.to_bytes() + first.to_bytes() + end)->reader().length_units(),
+                  length);
+    }
+
+    const std::string tune = encode_sweep(encodings::vorbis, 1);
+    const int tune_length = open(tune)->reader().length_units();
+    for (const std::string& after : {std::string(20 << 20, '\0'), std::string(20 << 20, 'O')}) {
+        const audio::WorkLimit limit;
+        const auto chain = open(tune + after);
+        ASSERT_TRUE(chain);
+        EXPECT_EQ(chain->reader().length_units(), tune_length);
     }
 }
 

@@ -21,6 +21,19 @@ OggSource& source_of(void* self) {
     return *static_cast<OggSource*>(self);
 }
 
+/// Where Tremor can take a stream's end from: a granule of -1 says that no packet ends on the page.
+bool ends_packet(const ogg_page& page) {
+    return ogg_page_packets(&page) > 0 && ogg_page_granulepos(&page) != -1;
+}
+
+/// libogg's search for pages, from some place in a file.
+struct PageSearch : liba::Nocopy {
+    PageSearch() { ogg_sync_init(&sync); }
+    ~PageSearch() { ogg_sync_clear(&sync); }
+
+    ogg_sync_state sync{};
+};
+
 } // namespace
 
 const ov_callbacks OggSource::callbacks{
@@ -50,6 +63,7 @@ OggSource::~OggSource() {
 std::size_t OggSource::read(std::span<std::uint8_t> buffer) {
     if (WorkLimit::is_reached()) throw DecoderAbandoned{};
     if (position_ < 0) {
+        end();
         buffer.front() = 0;
         position_ = 0;
         return lead_in;
@@ -70,8 +84,8 @@ std::size_t OggSource::read(std::span<std::uint8_t> buffer) {
 void OggSource::seek(std::int64_t offset, int whence) {
     if (whence == SEEK_SET) offset -= lead_in;
     if (whence == SEEK_CUR) offset += position_;
-    if (whence == SEEK_END) offset += window_.size();
-    position_ = static_cast<int>(std::clamp<std::int64_t>(offset, -lead_in, window_.size()));
+    if (whence == SEEK_END) offset += end();
+    position_ = static_cast<int>(std::clamp<std::int64_t>(offset, -lead_in, end()));
     fed_ = stretch_end_ = std::max(position_, 0);
     shown_page_.clear();
     ogg_sync_reset(&sync_);
@@ -94,24 +108,81 @@ void OggSource::find_next_stretch() {
             shown_page_.insert(shown_page_.end(), page.body, page.body + page.body_len);
             return;
         }
-        const auto bytes = window_.from(fed_);
-        if (window_.has_failed()) throw DecoderAbandoned{};
-        if (bytes.empty()) {
+        if (!feed(sync_, fed_, end())) {
             // What is left of the file never makes a page.
-            stretch_end_ = window_.size();
+            stretch_end_ = end();
             return;
         }
-        std::ranges::copy(bytes, ogg_sync_buffer(&sync_, std::ssize(bytes)));
-        ogg_sync_wrote(&sync_, std::ssize(bytes));
-        fed_ += static_cast<int>(bytes.size());
     }
 }
 
-/// libogg's streams take pages of no other version, and a granule of -1 says that no packet ends on
-/// the page: Tremor's seek goes wrong where it does not hold.
+/// Gives libogg the file's next bytes before `limit`. False when there are none.
+bool OggSource::feed(ogg_sync_state& sync, int& fed, int limit) {
+    const auto view = window_.from(fed);
+    if (window_.has_failed()) throw DecoderAbandoned{};
+    const auto bytes = view.first(std::clamp<std::size_t>(limit - fed, 0, view.size()));
+    if (bytes.empty()) return false;
+    std::ranges::copy(bytes, ogg_sync_buffer(&sync, std::ssize(bytes)));
+    ogg_sync_wrote(&sync, std::ssize(bytes));
+    fed += static_cast<int>(bytes.size());
+    return true;
+}
+
+/// Hands `visit` each page that libogg finds from `from` on, and its offset, until `visit` says
+/// false or the next page would begin at `until` or later.
+template <typename Visit>
+void OggSource::scan(int from, int until, Visit visit) {
+    PageSearch search;
+    for (int at = from, fed = from; at < until;) {
+        ogg_page page;
+        const long size = ogg_sync_pageseek(&search.sync, &page);
+        if (size > 0 && !visit(page, at)) return;
+        at += static_cast<int>(std::abs(size));
+        if (size == 0 && !feed(search.sync, fed, window_.size())) return;
+    }
+}
+
+/// For Tremor the file ends where its last page ends, since its search backwards from the end
+/// reads all that follows once more for each piece further back. This reads it once.
+int OggSource::end() {
+    constexpr int piece = 1 << 16;
+    for (int until = window_.size(); !end_ && until > 0; until -= piece) {
+        scan(std::max(until - piece, 0), until, [&](const ogg_page& page, int at) {
+            end_ =
+                std::max(end_.value_or(0), at + static_cast<int>(page.header_len + page.body_len));
+            return true;
+        });
+    }
+    if (!end_) end_ = 0;
+    return *end_;
+}
+
+/// libogg's streams take pages of no other version, and Tremor's seek goes wrong where a page
+/// claims that no packet ends on it while one does.
 bool OggSource::shows(const ogg_page& page) {
-    const bool has_true_granule = ogg_page_granulepos(&page) != -1 || ogg_page_packets(&page) == 0;
-    return ogg_page_version(&page) == 0 && has_true_granule && shows_stream(page);
+    const bool claims_no_packet = ogg_page_granulepos(&page) == -1;
+    if (ogg_page_version(&page) != 0 || (claims_no_packet && ogg_page_packets(&page) > 0))
+        return false;
+    return (ends_packet(page) || is_followed(page)) && shows_stream(page);
+}
+
+/// Whether a later page of the stream ends a packet, before the stream or the file ends. Only then
+/// is a page on which none ends of use, and Tremor would take the stream's end from the last.
+bool OggSource::is_followed(const ogg_page& page) {
+    if (ogg_page_eos(&page)) return false;
+    const int serial_number = ogg_page_serialno(&page);
+    Lookahead& known = lookaheads_[serial_number];
+    if (position_ >= known.from && position_ < known.to) return known.is_followed;
+
+    // What is found holds for the stream's pages up to where the search stopped.
+    known = {position_, end(), false};
+    scan(stretch_end_, end(), [&](const ogg_page& later, int at) {
+        const bool is_of_stream = ogg_page_serialno(&later) == serial_number;
+        if (!ogg_page_bos(&later) && !(is_of_stream && ends_packet(later))) return true;
+        known = {position_, at, !ogg_page_bos(&later)};
+        return false;
+    });
+    return known.is_followed;
 }
 
 bool OggSource::shows_stream(const ogg_page& page) {

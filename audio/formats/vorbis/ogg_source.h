@@ -4,6 +4,7 @@
 #include "audio/formats/vorbis/vorbis_stream.h"
 
 #include <map>
+#include <optional>
 #include <tremor/ivorbisfile.h>
 
 namespace audio {
@@ -41,10 +42,23 @@ private:
         VorbisStream stream;
     };
 
+    /// What was found after a page of a stream on which no packet ends.
+    struct Lookahead {
+        int from = 0;
+        /// Where a page ends a packet of the stream, or begins a stream, or the file ends.
+        int to = 0;
+        bool is_followed = false;
+    };
+
     std::size_t read(std::span<std::uint8_t> buffer);
     void seek(std::int64_t offset, int whence);
     void find_next_stretch();
+    bool feed(ogg_sync_state& sync, int& fed, int limit);
+    template <typename Visit>
+    void scan(int from, int until, Visit visit);
+    int end();
     bool shows(const ogg_page& page);
+    bool is_followed(const ogg_page& page);
     bool shows_stream(const ogg_page& page);
     Reading* reading_for(const ogg_page& page);
     void settle(const Reading& reading);
@@ -57,6 +71,9 @@ private:
     /// From the position on to here lies a page to show, or else bytes that read as zero.
     int stretch_end_ = 0;
     std::vector<std::uint8_t> shown_page_;
+    std::optional<int> end_;
+    /// By serial number.
+    std::map<int, Lookahead> lookaheads_;
 
     /// By serial number.
     std::map<int, Reading> readings_;
