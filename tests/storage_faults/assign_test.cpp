@@ -22,6 +22,8 @@ constexpr std::u16string_view made = u"\\Windows\\Rings/Song_002.mp3";
 struct StorageFaults : testing::TestWithParam<FailingCalls::Duration> {
     /// Assigns all of the song while the calls after the first few fail. Gives the report.
     std::u16string assign(int good_calls, const char* only = nullptr) {
+        // After a wait in vain, each further run would wait as long again.
+        if (HasFailure()) return {};
         std::filesystem::remove(storage.host_path(made));
         storage.write(earlier, "earlier");
         EXPECT_TRUE(os::write_registry_string(u"HKEY_CURRENT_USER\\ControlPanel\\Sounds\\RingTone0",
