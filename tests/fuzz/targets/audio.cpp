@@ -136,6 +136,23 @@ std::vector<std::string> make_vorbis_of_odd_pages() {
     return seeds;
 }
 
+/// Pages of headers flagged as the first of their stream, continued or not: libogg joins them in
+/// sequence all the same. Page 1 holds the comments, and it and the next ones the setup.
+std::vector<std::string> make_vorbis_of_flagged_header_pages() {
+    std::vector<std::string> seeds;
+    for (const int page : {1, 2, 3}) {
+        for (const std::uint8_t flags : {2, 3}) {
+            MadeUpVorbis stream = make_vorbis_of_random_packets(3);
+            stream.codebooks = 3;
+            stream.codeword_length = 6;
+            stream.page_fill = 40;
+            stream.page_flags = {{page, flags}};
+            seeds.push_back(stream.to_bytes());
+        }
+    }
+    return seeds;
+}
+
 /// Enough streams of large setups to take hundreds of megabytes.
 std::string make_long_chain_of_large_setups() {
     std::string chain;
@@ -165,6 +182,7 @@ std::vector<std::string> make_seeds() {
     for (const int modes : {3, 5, 64})
         seeds.push_back(make_vorbis_of_random_packets(modes).to_bytes());
     std::ranges::move(make_vorbis_of_odd_pages(), std::back_inserter(seeds));
+    std::ranges::move(make_vorbis_of_flagged_header_pages(), std::back_inserter(seeds));
     seeds.push_back(make_long_chain_of_large_setups());
     return seeds;
 }
