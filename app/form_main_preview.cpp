@@ -14,11 +14,11 @@ constexpr int skips_per_file = 20;
 
 void FormMain::play(std::u16string_view path, int start) {
     kill_timer(delayed_play_timer_);
-    auto chain = audio::PlayChain::create(path);
-    if (!chain) return stop();
-
+    // A file's decoder may hold megabytes, so the last one goes first.
     unload();
-    chain_ = std::move(chain);
+    chain_ = audio::PlayChain::create(path);
+    if (!chain_) return stop();
+
     audio::connect(chain_->provider(), &player_);
     if (start > 0) chain_->reader().seek_units(start);
     if (!player_.play()) return stop();

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <malloc.h>
 
 namespace {
 
@@ -31,6 +32,10 @@ std::string executable_path() {
 
 int main() {
     using namespace platform;
+    // Large blocks get pages of their own, given back when freed. Otherwise glibc raises this bound
+    // as such blocks come and go, and a buffer that grows by steps, as libogg's does for cover art,
+    // leaves each of its earlier sizes behind as a hole in the heap.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
 
     const auto chosen = read_environment(read_variable);
     if (const auto* error = std::get_if<EnvironmentError>(&chosen))

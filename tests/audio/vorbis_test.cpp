@@ -109,7 +109,10 @@ TEST_F(Vorbis, EndsWhereTheLastPageThatEndsAPacketSays) {
 
     const std::string tune = encode_sweep(encodings::vorbis, 1);
     const int tune_length = open(tune)->reader().length_units();
-    for (const std::string& after : {std::string(20 << 20, '\0'), std::string(20 << 20, 'O')}) {
+    std::string captures;
+    while (captures.size() < 20 << 20)
+        captures += "OggS" + std::string(60, '\0');
+    for (const std::string& after : {std::string(20 << 20, '\0'), captures}) {
         const audio::WorkLimit limit;
         const auto chain = open(tune + after);
         ASSERT_TRUE(chain);
@@ -118,7 +121,7 @@ TEST_F(Vorbis, EndsWhereTheLastPageThatEndsAPacketSays) {
 }
 
 TEST_F(Vorbis, TakesMegabytesOfCoverArtButNotWhatWouldTakeAllMemory) {
-    EXPECT_TRUE(open(MadeUpVorbis{.empty_comments = 100, .cover_art = 5 << 20}.to_bytes()));
+    EXPECT_TRUE(open(MadeUpVorbis{.empty_comments = 100, .cover_art = 4'000'000}.to_bytes()));
     EXPECT_FALSE(open(MadeUpVorbis{.empty_comments = 1'000'000}.to_bytes()));
     // Tremor keeps the comments of every stream of a chain.
     const auto covered = [](int serial_number) {

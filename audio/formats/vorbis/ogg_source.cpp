@@ -189,12 +189,12 @@ bool OggSource::shows_stream(const ogg_page& page) {
     Reading* const reading = reading_for(page);
     if (!reading) return true;
     VorbisStream& stream = reading->stream;
-    const bool was_settled = stream.is_vetted() || stream.is_refused();
-    const bool shows = stream.take(page, most_header_memory - header_memory_);
+    const bool was_settled = stream.is_settled();
+    const bool shows = stream.take(page, room_for(*reading));
     if (was_settled) return shows;
 
     if (stream.is_vetted() && vetted_streams_ == most_streams) stream.refuse();
-    if (stream.is_vetted() || stream.is_refused()) settle(*reading);
+    if (stream.is_settled()) settle(*reading);
     return shows && !stream.is_refused();
 }
 
@@ -220,6 +220,15 @@ OggSource::Reading* OggSource::reading_for(const ogg_page& page) {
         readings_.try_emplace(serial_number, first_page, stream.longest_packet).first->second;
     if (stream.is_hidden) found.stream.refuse();
     return &found;
+}
+
+/// What the headers of a stream may take of the budget, while the others are read as well.
+std::int64_t OggSource::room_for(const Reading& reading) const {
+    std::int64_t room = most_header_memory - header_memory_;
+    for (const auto& [serial_number, other] : readings_)
+        if (&other != &reading && !other.stream.is_settled())
+            room -= other.stream.memory() + other.stream.held();
+    return room;
 }
 
 void OggSource::settle(const Reading& reading) {

@@ -61,6 +61,7 @@ private:
     bool is_followed(const ogg_page& page);
     bool shows_stream(const ogg_page& page);
     Reading* reading_for(const ogg_page& page);
+    std::int64_t room_for(const Reading& reading) const;
     void settle(const Reading& reading);
 
     FileWindow window_;

@@ -45,6 +45,11 @@ VorbisStream::~VorbisStream() {
     ogg_stream_clear(&state_);
 }
 
+void VorbisStream::refuse() {
+    is_refused_ = true;
+    ogg_stream_clear(&state_);
+}
+
 std::int64_t VorbisStream::memory() const {
     // Tremor holds the comments, and its libogg as much as this one.
     return header_bytes_ + state_.body_storage + decoding_memory_;
@@ -54,7 +59,7 @@ bool VorbisStream::take(const ogg_page& page, std::int64_t room) {
     if (is_refused_) return false;
     if (packets_ == all) return take_sound(page);
     if (ogg_page_bos(&page) && packets_ == identification) ogg_stream_reset(&state_);
-    if (!page_in(page) || memory() > room) refuse();
+    if (!page_in(page) || memory() + held() > room) refuse();
     return !is_refused_;
 }
 

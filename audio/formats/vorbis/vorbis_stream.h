@@ -24,20 +24,23 @@ public:
     VorbisStream(int serial_number, std::int64_t longest_packet);
     ~VorbisStream();
 
-    /// `room` is what the headers may ask of memory.
+    /// `room` is what the headers may ask of memory, while they are read as well.
     bool take(const ogg_page& page, std::int64_t room);
 
     /// Refuses this and every later page.
-    void refuse() { is_refused_ = true; }
+    void refuse();
 
     bool is_refused() const { return is_refused_; }
     bool is_vetted() const { return packets_ == all && !is_refused_; }
+    bool is_settled() const { return is_vetted() || is_refused_; }
     /// Whether a page flagged as the first of its stream is one more page of this one. Tremor takes
     /// it so once the identification header is in, and starts the stream anew before.
     bool is_reading_headers() const { return packets_ > identification && packets_ < all; }
 
     /// About how many bytes Tremor keeps for the stream by its headers.
     std::int64_t memory() const;
+    /// What this holds itself: as much as Tremor's libogg.
+    std::int64_t held() const { return state_.body_storage; }
     std::int64_t longest_packet() const { return longest_packet_; }
 
 private:
