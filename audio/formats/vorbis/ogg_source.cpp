@@ -63,7 +63,6 @@ OggSource::~OggSource() {
 std::size_t OggSource::read(std::span<std::uint8_t> buffer) {
     if (WorkLimit::is_reached()) throw DecoderAbandoned{};
     if (position_ < 0) {
-        end();
         buffer.front() = 0;
         position_ = 0;
         return lead_in;
@@ -84,8 +83,8 @@ std::size_t OggSource::read(std::span<std::uint8_t> buffer) {
 void OggSource::seek(std::int64_t offset, int whence) {
     if (whence == SEEK_SET) offset -= lead_in;
     if (whence == SEEK_CUR) offset += position_;
-    if (whence == SEEK_END) offset += end();
-    position_ = static_cast<int>(std::clamp<std::int64_t>(offset, -lead_in, end()));
+    if (whence == SEEK_END) offset += find_end();
+    position_ = static_cast<int>(std::clamp<std::int64_t>(offset, -lead_in, shown_size()));
     fed_ = stretch_end_ = std::max(position_, 0);
     shown_page_.clear();
     ogg_sync_reset(&sync_);
@@ -108,9 +107,9 @@ void OggSource::find_next_stretch() {
             shown_page_.insert(shown_page_.end(), page.body, page.body + page.body_len);
             return;
         }
-        if (!feed(sync_, fed_, end())) {
+        if (!feed(sync_, fed_, shown_size())) {
             // What is left of the file never makes a page.
-            stretch_end_ = end();
+            stretch_end_ = shown_size();
             return;
         }
     }
@@ -142,10 +141,12 @@ void OggSource::scan(int from, int until, Visit visit) {
     }
 }
 
-/// For Tremor the file ends where its last page ends, since its search backwards from the end
-/// reads all that follows once more for each piece further back. This reads it once.
-int OggSource::end() {
+/// Where the last page ends, which Tremor asks once it has read headers: from then on, the file
+/// ends there for Tremor. Its search backwards from the end would read what follows once more for
+/// each piece further back, and this reads it once.
+int OggSource::find_end() {
     constexpr int piece = 1 << 16;
+    if (end_) return *end_;
     for (int until = window_.size(); !end_ && until > 0; until -= piece) {
         scan(std::max(until - piece, 0), until, [&](const ogg_page& page, int at) {
             end_ =
@@ -175,8 +176,8 @@ bool OggSource::is_followed(const ogg_page& page) {
     if (position_ >= known.from && position_ < known.to) return known.is_followed;
 
     // What is found holds for the stream's pages up to where the search stopped.
-    known = {position_, end(), false};
-    scan(stretch_end_, end(), [&](const ogg_page& later, int at) {
+    known = {position_, shown_size(), false};
+    scan(stretch_end_, shown_size(), [&](const ogg_page& later, int at) {
         const bool is_of_stream = ogg_page_serialno(&later) == serial_number;
         if (!ogg_page_bos(&later) && !(is_of_stream && ends_packet(later))) return true;
         known = {position_, at, !ogg_page_bos(&later)};

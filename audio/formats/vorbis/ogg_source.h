@@ -56,7 +56,8 @@ private:
     bool feed(ogg_sync_state& sync, int& fed, int limit);
     template <typename Visit>
     void scan(int from, int until, Visit visit);
-    int end();
+    int find_end();
+    int shown_size() const { return end_.value_or(window_.size()); }
     bool shows(const ogg_page& page);
     bool is_followed(const ogg_page& page);
     bool shows_stream(const ogg_page& page);
