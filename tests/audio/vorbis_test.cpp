@@ -86,6 +86,31 @@ std::string page_of_no_packet(const MadeUpVorbis& stream, std::uint8_t flags, in
     return page;
 }
 
+// Tremor needs no page of a stream that is not Vorbis. Hidden, they never reach it in a seek.
+TEST_F(Vorbis, PlaysBesideVideoThatTremorIsNeverShown) {
+    const std::string file =
+        encode_sweep({"with video",
+                      "ffmpeg -v error -i in.wav -f lavfi -i testsrc=d=2:s=64x48:r=5 -map 0 -map 1 "
+                      "-c:a libvorbis -c:v libtheora -f ogg out"},
+                     2);
+    ASSERT_NE(file.find("\x80theora"), std::string::npos);
+    const auto chain = open(file);
+    ASSERT_TRUE(chain);
+    FileReader& reader = chain->reader();
+    EXPECT_EQ(reader.length_units(), 2 * 44100);
+    reader.seek_units(44100);
+    EXPECT_EQ(pull_bytes(chain->provider()).size(), 44100 * 4);
+
+    os::File bytes(path, os::File::mode_read);
+    OggSource source(bytes);
+    std::string shown;
+    char buffer[4096];
+    while (const auto count = OggSource::callbacks.read_func(buffer, 1, sizeof buffer, &source))
+        shown.append(buffer, count);
+    EXPECT_EQ(shown.find("theora"), std::string::npos);
+    EXPECT_NE(shown.find("\1vorbis"), std::string::npos);
+}
+
 // Such a page has a granule of -1. Tremor would take it as the stream's end, and a file whose
 // pages run on after its last page stops where that last page ends.
 TEST_F(Vorbis, EndsWhereTheLastPageThatEndsAPacketSays) {
