@@ -73,6 +73,17 @@ TEST_F(Vorbis, ChannelsComeInTheOrderOfAWavFile) {
     }
 }
 
+/// All that Tremor is shown of a file, read from the start.
+std::string shown_to_tremor(std::u16string_view path) {
+    os::File file(path, os::File::mode_read);
+    OggSource source(file);
+    std::string shown;
+    char buffer[4096];
+    while (const auto count = OggSource::callbacks.read_func(buffer, 1, sizeof buffer, &source))
+        shown.append(buffer, count);
+    return shown;
+}
+
 /// A page of the stream after its last, on which no packet ends: empty, or the start of one.
 std::string page_of_no_packet(const MadeUpVorbis& stream, std::uint8_t flags, int segments) {
     std::string page = "OggS" + std::string(1, '\0') + static_cast<char>(flags) +
@@ -101,12 +112,7 @@ TEST_F(Vorbis, PlaysBesideVideoThatTremorIsNeverShown) {
     reader.seek_units(44100);
     EXPECT_EQ(pull_bytes(chain->provider()).size(), 44100 * 4);
 
-    os::File bytes(path, os::File::mode_read);
-    OggSource source(bytes);
-    std::string shown;
-    char buffer[4096];
-    while (const auto count = OggSource::callbacks.read_func(buffer, 1, sizeof buffer, &source))
-        shown.append(buffer, count);
+    const std::string shown = shown_to_tremor(path);
     EXPECT_EQ(shown.find("theora"), std::string::npos);
     EXPECT_NE(shown.find("\1vorbis"), std::string::npos);
 }
@@ -181,30 +187,25 @@ TEST_F(Vorbis, LetsTremorHoldNoMoreOfAPacketThanItsStreamCanNeed) {
     const MadeUpVorbis stream{
         .pages = {{64, {{0}, std::string(20 << 20, '\0'), {0}}}, {128, {{0}}}}};
     storage.write(path, stream.to_bytes());
-    os::File file(path, os::File::mode_read);
-    OggSource source(file);
+    const std::string shown = shown_to_tremor(path);
 
-    ogg_sync_state shown;
-    ogg_sync_init(&shown);
+    ogg_sync_state sync;
+    ogg_sync_init(&sync);
+    std::ranges::copy(shown, ogg_sync_buffer(&sync, std::ssize(shown)));
+    ogg_sync_wrote(&sync, std::ssize(shown));
     ogg_stream_state tremors;
     ogg_stream_init(&tremors, stream.serial_number);
     long most_held = 0;
-    for (;;) {
-        char* const buffer = ogg_sync_buffer(&shown, 4096);
-        const auto count = OggSource::callbacks.read_func(buffer, 1, 4096, &source);
-        if (count == 0) break;
-        ogg_sync_wrote(&shown, static_cast<long>(count));
-        for (ogg_page page; ogg_sync_pageout(&shown, &page) == 1;) {
-            ogg_stream_pagein(&tremors, &page);
-            ogg_packet packet;
-            while (ogg_stream_packetout(&tremors, &packet) != 0) {
-                // Tremor decodes it.
-            }
-            most_held = std::max(most_held, tremors.body_fill - tremors.body_returned);
+    for (ogg_page page; ogg_sync_pageout(&sync, &page) == 1;) {
+        ogg_stream_pagein(&tremors, &page);
+        ogg_packet packet;
+        while (ogg_stream_packetout(&tremors, &packet) != 0) {
+            // Tremor decodes it.
         }
+        most_held = std::max(most_held, tremors.body_fill - tremors.body_returned);
     }
     ogg_stream_clear(&tremors);
-    ogg_sync_clear(&shown);
+    ogg_sync_clear(&sync);
     EXPECT_LT(most_held, 1 << 20);
 }
 
