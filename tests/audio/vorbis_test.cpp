@@ -1,14 +1,11 @@
 #include "audio/formats/vorbis/ogg_source.h"
+#include "audio/formats/vorbis/vorbis_chain.h"
 #include "audio/pipeline/work_limit.h"
 #include "tests/audio/audio_file_test.h"
 #include "tests/support/made_up_vorbis.h"
 
+#include <numeric>
 #include <tremor/ivorbisfile.h>
-
-// Tremor loses a few blocks when it gives up on a chain of streams halfway through opening it.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libvorbisidec";
-}
 
 static bool fail_next_read = false;
 static int reads = 0;
@@ -73,15 +70,41 @@ TEST_F(Vorbis, ChannelsComeInTheOrderOfAWavFile) {
     }
 }
 
-/// All that Tremor is shown of a file, read from the start.
-std::string shown_to_tremor(std::u16string_view path) {
+/// All that Tremor is shown of a file from an offset on, once it has opened the file.
+std::string shown_to_tremor(std::u16string_view path, int from = 0) {
     os::File file(path, os::File::mode_read);
     OggSource source(file);
+    if (auto chain = VorbisChain::search(file)) source.limit_packets(chain->longest_packets);
+    OggSource::callbacks.seek_func(&source, from, SEEK_SET);
     std::string shown;
     char buffer[4096];
     while (const auto count = OggSource::callbacks.read_func(buffer, 1, sizeof buffer, &source))
         shown.append(buffer, count);
     return shown;
+}
+
+/// The most that libogg holds of a packet of the stream when it is fed those bytes.
+long most_held_of_a_packet(std::string_view bytes, int serial_number) {
+    ogg_sync_state sync;
+    ogg_sync_init(&sync);
+    std::ranges::copy(bytes, ogg_sync_buffer(&sync, std::ssize(bytes)));
+    ogg_sync_wrote(&sync, std::ssize(bytes));
+    ogg_stream_state stream;
+    ogg_stream_init(&stream, serial_number);
+    long most_held = 0;
+    ogg_page page;
+    for (long size; (size = ogg_sync_pageseek(&sync, &page)) != 0;) {
+        if (size < 0) continue;
+        ogg_stream_pagein(&stream, &page);
+        ogg_packet packet;
+        while (ogg_stream_packetout(&stream, &packet) != 0) {
+            // Tremor decodes it.
+        }
+        most_held = std::max(most_held, stream.body_fill - stream.body_returned);
+    }
+    ogg_stream_clear(&stream);
+    ogg_sync_clear(&sync);
+    return most_held;
 }
 
 /// A page of the stream after its last, on which no packet ends: empty, or the start of one.
@@ -97,8 +120,7 @@ std::string page_of_no_packet(const MadeUpVorbis& stream, std::uint8_t flags, in
     return page;
 }
 
-// Tremor needs no page of a stream that is not Vorbis. Hidden, they never reach it in a seek.
-TEST_F(Vorbis, PlaysBesideVideoThatTremorIsNeverShown) {
+TEST_F(Vorbis, PlaysAndSeeksBesideVideo) {
     const std::string file =
         encode_sweep({"with video",
                       "ffmpeg -v error -i in.wav -f lavfi -i testsrc=d=2:s=64x48:r=5 -map 0 -map 1 "
@@ -111,10 +133,6 @@ TEST_F(Vorbis, PlaysBesideVideoThatTremorIsNeverShown) {
     EXPECT_EQ(reader.length_units(), 2 * 44100);
     reader.seek_units(44100);
     EXPECT_EQ(pull_bytes(chain->provider()).size(), 44100 * 4);
-
-    const std::string shown = shown_to_tremor(path);
-    EXPECT_EQ(shown.find("theora"), std::string::npos);
-    EXPECT_NE(shown.find("\1vorbis"), std::string::npos);
 }
 
 // Such a page has a granule of -1. Tremor would take it as the stream's end, and a file whose
@@ -183,30 +201,19 @@ TEST_F(Vorbis, VetsTheHeadersThatTremorReadsWhateverTheFlagsOfTheirPages) {
 }
 
 // An encoder's packet holds a few bits a sample, and libogg holds one whole before Tremor has it.
+// Tremor reads on from the start, or from anywhere after a seek.
 TEST_F(Vorbis, LetsTremorHoldNoMoreOfAPacketThanItsStreamCanNeed) {
     const MadeUpVorbis stream{
-        .pages = {{64, {{0}, std::string(20 << 20, '\0'), {0}}}, {128, {{0}}}}};
-    storage.write(path, stream.to_bytes());
-    const std::string shown = shown_to_tremor(path);
-
-    ogg_sync_state sync;
-    ogg_sync_init(&sync);
-    std::ranges::copy(shown, ogg_sync_buffer(&sync, std::ssize(shown)));
-    ogg_sync_wrote(&sync, std::ssize(shown));
-    ogg_stream_state tremors;
-    ogg_stream_init(&tremors, stream.serial_number);
-    long most_held = 0;
-    for (ogg_page page; ogg_sync_pageout(&sync, &page) == 1;) {
-        ogg_stream_pagein(&tremors, &page);
-        ogg_packet packet;
-        while (ogg_stream_packetout(&tremors, &packet) != 0) {
-            // Tremor decodes it.
-        }
-        most_held = std::max(most_held, tremors.body_fill - tremors.body_returned);
+        .pages = {{64, {{0}, std::string(20 << 20, '\1'), {0}}}, {128, {{0}}}}};
+    const std::string file = stream.to_bytes();
+    storage.write(path, file);
+    ASSERT_GT(most_held_of_a_packet(file, stream.serial_number), 19 << 20);
+    const std::string last_page = file.substr(file.rfind("OggS"));
+    for (const int from : {0, 5 << 20, 15 << 20}) {
+        const std::string shown = shown_to_tremor(path, from);
+        EXPECT_LT(most_held_of_a_packet(shown, stream.serial_number), 1 << 20) << from;
+        EXPECT_TRUE(shown.ends_with(last_page)) << from;
     }
-    ogg_stream_clear(&tremors);
-    ogg_sync_clear(&sync);
-    EXPECT_LT(most_held, 1 << 20);
 }
 
 TEST_F(Vorbis, TakesLargeSetupsButNoStreamOrChainThatWouldTakeAllMemory) {
@@ -238,6 +245,170 @@ TEST_F(Vorbis, SeeksPastPacketsThatCannotBeDecoded) {
         EXPECT_NE(pull_bytes(chain->provider()), "");
         chain->reader().seek_units(500'000);
         EXPECT_EQ(pull_bytes(chain->provider()), "");
+    }
+}
+
+/// What Tremor alone makes of a file: its length, and the frames that it decodes in one pass.
+std::pair<std::int64_t, std::int64_t> read_by_tremor_alone(std::string_view file) {
+    struct Memory {
+        std::string_view bytes;
+        std::size_t at = 0;
+    } memory{file};
+    const ov_callbacks callbacks{
+        .read_func =
+            [](void* buffer, std::size_t size, std::size_t count, void* source) {
+                auto& [bytes, at] = *static_cast<Memory*>(source);
+                const std::size_t taken = std::min(size * count, bytes.size() - at);
+                std::copy_n(bytes.data() + at, taken, static_cast<char*>(buffer));
+                at += taken;
+                return taken / size;
+            },
+        .seek_func =
+            [](void* source, ogg_int64_t offset, int whence) {
+                auto& [bytes, at] = *static_cast<Memory*>(source);
+                const auto base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? at : bytes.size();
+                at = static_cast<std::size_t>(
+                    std::clamp<ogg_int64_t>(base + offset, 0, bytes.size()));
+                return 0;
+            },
+        .close_func = nullptr,
+        .tell_func =
+            [](void* source) { return static_cast<long>(static_cast<Memory*>(source)->at); },
+    };
+    OggVorbis_File state;
+    if (ov_open_callbacks(&memory, &state, nullptr, 0, callbacks) != 0) return {-1, -1};
+    std::int64_t frames = 0;
+    char buffer[1 << 16];
+    int stream = 0;
+    for (long result; (result = __real_ov_read(&state, buffer, sizeof buffer, &stream)) != 0;)
+        if (result > 0) frames += result / (2 * ov_info(&state, stream)->channels);
+    const std::int64_t length = ov_pcm_total(&state, -1);
+    ov_clear(&state);
+    return {length, frames};
+}
+
+/// A file's pages, as libogg finds them.
+std::vector<std::string> split_into_pages(std::string_view file) {
+    std::vector<std::string> pages;
+    for (std::size_t at = 0; (at = file.find("OggS", at)) != std::string::npos;) {
+        const std::size_t header_size = 27 + static_cast<std::uint8_t>(file[at + 26]);
+        std::size_t size = header_size;
+        for (std::size_t segment = at + 27; segment < at + header_size; ++segment)
+            size += static_cast<std::uint8_t>(file[segment]);
+        pages.emplace_back(file.substr(at, size));
+        at += size;
+    }
+    return pages;
+}
+
+/// The page with its flags, granule or serial number changed, and its checksum made anew.
+std::string changed(std::string page, std::optional<std::uint8_t> flags,
+                    std::optional<std::int64_t> granule = {},
+                    std::optional<int> serial_number = {}) {
+    if (flags) page[5] = static_cast<char>(*flags);
+    if (granule)
+        page.replace(6, 8,
+                     little_endian(static_cast<std::uint32_t>(*granule), 4) +
+                         little_endian(static_cast<std::uint32_t>(*granule >> 32), 4));
+    if (serial_number) page.replace(14, 4, little_endian(*serial_number, 4));
+    auto* const bytes = reinterpret_cast<unsigned char*>(page.data());
+    const long header_size = 27 + bytes[26];
+    ogg_page made{bytes, header_size, bytes + header_size, std::ssize(page) - header_size};
+    ogg_page_checksum_set(&made);
+    return page;
+}
+
+std::string joined(const std::vector<std::string>& pages) {
+    return std::accumulate(pages.begin(), pages.end(), std::string());
+}
+
+std::string with_serial_number(std::string_view file, int serial_number) {
+    std::vector<std::string> pages = split_into_pages(file);
+    for (std::string& page : pages)
+        page = changed(page, {}, {}, serial_number);
+    return joined(pages);
+}
+
+// Where Tremor alone is safe, the program plays at least what it plays. Its headers are read only
+// where Tremor reads them, and any other page is one more page of its stream.
+TEST_F(Vorbis, PlaysAllThatTremorAlonePlaysSafely) {
+    constexpr std::uint8_t first = 2;
+    const std::string tune = encode_sweep(encodings::vorbis, 3);
+    const std::vector<std::string> pages = split_into_pages(tune);
+    const auto ogg_granule = [](const std::string& page) {
+        return ogg_page_granulepos(std::array{
+            ogg_page{reinterpret_cast<unsigned char*>(const_cast<char*>(page.data())), 27, nullptr,
+                     0}}.data());
+    };
+    const auto first_sound =
+        std::ranges::find_if(pages,
+                             [&](const std::string& page) { return ogg_granule(page) > 0; }) -
+        pages.begin();
+    const std::size_t middle = pages.size() / 2;
+    const auto edited = [&](auto edit) {
+        std::vector<std::string> copy = pages;
+        edit(copy);
+        return joined(copy);
+    };
+    const auto first_pages_of_others = [&](int count, bool of_one_stream) {
+        std::vector<std::string> inserted;
+        for (int i = 1; i <= count; ++i)
+            inserted.push_back(changed(pages[0], {}, {}, of_one_stream ? 1 : i));
+        return inserted;
+    };
+    const int serial_number = ogg_page_serialno(std::array{
+        ogg_page{reinterpret_cast<unsigned char*>(const_cast<char*>(pages[0].data())), 27, nullptr,
+                 0}}.data());
+    std::string long_chain;
+    const std::string second =
+        encode_sweep({"mono", "ffmpeg -v error -i in.wav -ac 1 -c libvorbis -f ogg out"}, 1);
+    for (int stream = 1; stream <= 120; ++stream)
+        long_chain += with_serial_number(second, stream);
+
+    const std::pair<std::string_view, std::string> cases[] = {
+        {"the tune", tune},
+        {"its first sound page flagged as first",
+         edited([&](auto& copy) { copy[first_sound] = changed(copy[first_sound], first); })},
+        {"every page flagged as first", edited([&](auto& copy) {
+             for (std::string& page : copy)
+                 page = changed(page, first);
+         })},
+        {"a stray identification page",
+         edited([&](auto& copy) { copy.insert(copy.begin() + middle, pages[0]); })},
+        {"then a stream of its serial number of a setup too large",
+         tune + MadeUpVorbis{.codeword_length = 18, .serial_number = serial_number}.to_bytes()},
+        {"401 streams together", edited([&](auto& copy) {
+             std::ranges::copy(first_pages_of_others(400, false),
+                               std::inserter(copy, copy.begin() + 1));
+         })},
+        {"8000 first pages of others before the sound", edited([&](auto& copy) {
+             std::ranges::copy(first_pages_of_others(8000, false),
+                               std::inserter(copy, copy.begin() + first_sound));
+         })},
+        {"8000 first pages of another among the sound", edited([&](auto& copy) {
+             std::ranges::copy(first_pages_of_others(8000, true),
+                               std::inserter(copy, copy.begin() + middle));
+         })},
+        {"a granule that jumps by 2^31", edited([&](auto& copy) {
+             copy[middle] = changed(copy[middle], {}, ogg_granule(copy[middle]) + (1LL << 31));
+         })},
+        {"a granule that jumps to the largest",
+         edited([&](auto& copy) { copy[middle] = changed(copy[middle], {}, INT64_MAX); })},
+        {"a stream again after another", tune + with_serial_number(second, 1) + tune},
+        {"a stream again after another, then a third",
+         tune + with_serial_number(second, 1) + tune + with_serial_number(second, 2)},
+        {"a chain of 120 streams", long_chain},
+    };
+    for (const auto& [name, file] : cases) {
+        const auto [length, frames] = read_by_tremor_alone(file);
+        ASSERT_GT(frames, 0) << name;
+        const auto chain = open(file);
+        ASSERT_TRUE(chain) << name;
+        EXPECT_GE(chain->reader().length_units(), std::min<std::int64_t>(length, INT_MAX)) << name;
+        std::int64_t pulled = 0;
+        for (PCMData block; (block = chain->provider().read(16384)).frames() > 0;)
+            pulled += block.frames();
+        EXPECT_GE(pulled, frames) << name;
     }
 }
 

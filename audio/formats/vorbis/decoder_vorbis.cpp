@@ -1,6 +1,7 @@
 #include "audio/formats/vorbis/decoder_vorbis.h"
 
 #include "audio/formats/vorbis/channel_order.h"
+#include "audio/formats/vorbis/vorbis_chain.h"
 #include "audio/pipeline/work_limit.h"
 
 namespace audio {
@@ -12,21 +13,10 @@ constexpr int largest_read_frames = 8192;
 /// One frame of the most channels that the next stream of a chain could have.
 constexpr int smallest_read_bytes = 255 * 2;
 
-/// A granule can be any number at all, so sums of them must be free to wrap around.
-std::uint64_t as_count(ogg_int64_t granule) {
-    return static_cast<std::uint64_t>(granule);
-}
-
 } // namespace
 
 DecoderVorbis::DecoderVorbis(std::u16string_view path) : DecodingReader(path) {
-    try {
-        if (ov_open_callbacks(&source_, &state_, nullptr, 0, OggSource::callbacks) < 0) return;
-        // Tremor opens a chain at its second stream.
-        if (ov_streams(&state_) > 1 && ov_pcm_seek_page(&state_, 0) != 0) return;
-    } catch (DecoderAbandoned&) {
-        return;
-    }
+    if (!open()) return;
     const vorbis_info& first = *ov_info(&state_, 0);
     channels_ = first.channels;
     sample_rate_ = truncate(first.rate);
@@ -34,10 +24,26 @@ DecoderVorbis::DecoderVorbis(std::u16string_view path) : DecodingReader(path) {
     if (ov_time_total(&state_, all_streams) > 0)
         bitrate_ = truncate(ov_bitrate(&state_, all_streams));
     accept_file(ov_pcm_total(&state_, all_streams));
+    take_position_from_tremor();
 }
 
 DecoderVorbis::~DecoderVorbis() {
     ov_clear(&state_);
+}
+
+/// Tremor opens the file only once its opening has been gone through without it, which it then
+/// repeats with no more work than that, and so without a limit.
+bool DecoderVorbis::open() {
+    auto chain = VorbisChain::search(file_);
+    if (!chain) return false;
+    source_.keep_to_work_limit(false);
+    const bool is_open =
+        ov_open_callbacks(&source_, &state_, nullptr, 0, OggSource::callbacks) == 0;
+    source_.keep_to_work_limit(true);
+    if (!is_open) return false;
+    source_.limit_packets(std::move(chain->longest_packets));
+    // Tremor opens a chain at its second stream.
+    return ov_streams(&state_) == 1 || ov_pcm_seek_page(&state_, 0) == 0;
 }
 
 PCMData DecoderVorbis::decode(int frames) {
@@ -49,8 +55,7 @@ PCMData DecoderVorbis::decode(int frames) {
 // after a packet that it cannot decode.
 bool DecoderVorbis::seek_decoder(int frame) {
     if (ov_pcm_seek_page(&state_, frame) != 0) throw DecoderAbandoned{};
-    surplus_ = 0;
-    update_position();
+    take_position_from_tremor();
     while (position_ < frame) {
         const int frame_size = ov_info(&state_, current_stream)->channels * 2;
         const int frames = std::min(frame - position_, largest_read_frames);
@@ -59,36 +64,33 @@ bool DecoderVorbis::seek_decoder(int frame) {
     return true;
 }
 
+/// Tremor's count of frames is reset by granules, which can be any number at all, so the position
+/// is counted by the frames decoded. Only after a seek there is no other count than Tremor's.
 PCMData DecoderVorbis::read_bytes(int count) {
     liba::SharedBuffer buffer(count);
     auto* const bytes = reinterpret_cast<char*>(buffer.get_writable_data().data());
 
-    const ogg_int64_t counted = ov_pcm_tell(&state_);
     int stream = 0;
     long result = OV_HOLE;
     while (result == OV_HOLE) {
         if (WorkLimit::is_reached()) throw DecoderAbandoned{};
         result = ov_read(&state_, bytes, count, &stream);
     }
-    // Tremor leaves its decoder half made after an error: its codebooks, for one.
-    if (result < 0) throw DecoderAbandoned{};
+    // Tremor leaves its decoder half made after an error: its codebooks, for one. A failed read
+    // ends the file for Tremor.
+    if (result < 0 || source_.has_failed()) throw DecoderAbandoned{};
     if (result == 0) return {};
 
     const vorbis_info& info = *ov_info(&state_, stream);
     PCMData pcm{{buffer, 0, static_cast<int>(result)}, info.channels, 16, truncate(info.rate)};
     reorder_vorbis_channels(pcm);
-
-    // At the end of a page Tremor sets its count by the page's granule. In the first stream, and
-    // only there, it forgets to take off the granule at which the stream starts.
-    if (as_count(ov_pcm_tell(&state_)) != as_count(counted) + pcm.frames())
-        surplus_ = stream == 0 ? state_.pcmlengths[0] : 0;
-    update_position();
+    position_ = static_cast<int>(
+        std::min<std::int64_t>(std::int64_t{position_} + pcm.frames(), length_units()));
     return pcm;
 }
 
-void DecoderVorbis::update_position() {
-    const auto frames = static_cast<ogg_int64_t>(as_count(ov_pcm_tell(&state_)) - surplus_);
-    position_ = static_cast<int>(std::clamp<ogg_int64_t>(frames, 0, length_units()));
+void DecoderVorbis::take_position_from_tremor() {
+    position_ = static_cast<int>(std::clamp<ogg_int64_t>(ov_pcm_tell(&state_), 0, length_units()));
 }
 
 } // namespace audio

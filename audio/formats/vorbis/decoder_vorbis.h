@@ -13,15 +13,14 @@ public:
     ~DecoderVorbis() override;
 
 private:
+    bool open();
     PCMData decode(int frames) override;
     bool seek_decoder(int frame) override;
     PCMData read_bytes(int count);
-    void update_position();
+    void take_position_from_tremor();
 
     OggSource source_{file_};
     OggVorbis_File state_{};
-    /// By how much Tremor's count of frames is ahead of the position.
-    ogg_int64_t surplus_ = 0;
 };
 
 } // namespace audio

@@ -4,18 +4,19 @@
 #include "audio/pipeline/work_limit.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <ranges>
 
 namespace audio {
 namespace {
 
-// Tremor recurses for each stream of a chain, and keeps the headers and tables of all of them
-// while it plays, so these hold for a chain as a whole.
-constexpr int most_streams = 1000;
-constexpr std::int64_t most_header_memory = 12 << 20;
-
 /// Tremor is shown one byte of nothing before the file. When its search backwards finds no page, it
 /// then goes on reading, and can be stopped. With a page at offset 0 it would spin without a read.
 constexpr int lead_in = 1;
+
+/// What is remembered of the pages after those of streams on which no packet ends. A file of more
+/// streams than that at once is searched again.
+constexpr std::size_t most_lookaheads = 64;
 
 OggSource& source_of(void* self) {
     return *static_cast<OggSource*>(self);
@@ -24,6 +25,12 @@ OggSource& source_of(void* self) {
 /// Where Tremor can take a stream's end from: a granule of -1 says that no packet ends on the page.
 bool ends_packet(const ogg_page& page) {
     return ogg_page_packets(&page) > 0 && ogg_page_granulepos(&page) != -1;
+}
+
+/// Whether the page's last segment ends a packet, so that libogg holds nothing open after it.
+bool closes_packets(const ogg_page& page) {
+    const long segments = page.header[26];
+    return segments > 0 && page.header[26 + segments] < 255;
 }
 
 /// libogg's search for pages, from some place in a file.
@@ -58,16 +65,22 @@ OggSource::~OggSource() {
     ogg_sync_clear(&sync_);
 }
 
+void OggSource::limit_packets(std::map<int, std::int64_t> longest_packets) {
+    longest_packets_ = std::move(longest_packets);
+    trails_.clear();
+}
+
 /// A read ends with the page or the hidden stretch that it is in, so that each page is seen by
 /// itself: to be vetted, and because a few tiny ones can keep Tremor busy for seconds.
 std::size_t OggSource::read(std::span<std::uint8_t> buffer) {
-    if (WorkLimit::is_reached()) throw DecoderAbandoned{};
+    if (failed_ || (keeps_to_work_limit_ && WorkLimit::is_reached())) return fail();
     if (position_ < 0) {
         buffer.front() = 0;
         position_ = 0;
         return lead_in;
     }
     if (position_ == stretch_end_) find_next_stretch();
+    if (failed_) return fail();
 
     const int left = stretch_end_ - position_;
     const auto count = std::min<std::size_t>(left, buffer.size());
@@ -79,6 +92,13 @@ std::size_t OggSource::read(std::span<std::uint8_t> buffer) {
     return count;
 }
 
+/// Tremor takes a read of nothing for a failure where errno is set.
+std::size_t OggSource::fail() {
+    failed_ = true;
+    errno = EIO;
+    return 0;
+}
+
 /// Tremor looks for pages anew after a seek, even to where it is, and so does the search here.
 void OggSource::seek(std::int64_t offset, int whence) {
     if (whence == SEEK_SET) offset -= lead_in;
@@ -88,7 +108,7 @@ void OggSource::seek(std::int64_t offset, int whence) {
     fed_ = stretch_end_ = std::max(position_, 0);
     shown_page_.clear();
     ogg_sync_reset(&sync_);
-    readings_.clear();
+    trails_.clear();
 }
 
 void OggSource::find_next_stretch() {
@@ -115,10 +135,14 @@ void OggSource::find_next_stretch() {
     }
 }
 
-/// Gives libogg the file's next bytes before `limit`. False when there are none.
+/// Gives libogg the file's next bytes before `limit`. False when there are none, or the storage
+/// has failed.
 bool OggSource::feed(ogg_sync_state& sync, int& fed, int limit) {
     const auto view = window_.from(fed);
-    if (window_.has_failed()) throw DecoderAbandoned{};
+    if (window_.has_failed()) {
+        fail();
+        return false;
+    }
     const auto bytes = view.first(std::clamp<std::size_t>(limit - fed, 0, view.size()));
     if (bytes.empty()) return false;
     std::ranges::copy(bytes, ogg_sync_buffer(&sync, std::ssize(bytes)));
@@ -147,7 +171,7 @@ void OggSource::scan(int from, int until, Visit visit) {
 int OggSource::find_end() {
     constexpr int piece = 1 << 16;
     if (end_) return *end_;
-    for (int until = window_.size(); !end_ && until > 0; until -= piece) {
+    for (int until = window_.size(); !end_ && until > 0 && !failed_; until -= piece) {
         scan(std::max(until - piece, 0), until, [&](const ogg_page& page, int at) {
             end_ =
                 std::max(end_.value_or(0), at + static_cast<int>(page.header_len + page.body_len));
@@ -161,83 +185,80 @@ int OggSource::find_end() {
 /// libogg's streams take pages of no other version, and Tremor's seek goes wrong where a page
 /// claims that no packet ends on it while one does.
 bool OggSource::shows(const ogg_page& page) {
+    const bool holds = holds_packet(page);
     const bool claims_no_packet = ogg_page_granulepos(&page) == -1;
     if (ogg_page_version(&page) != 0 || (claims_no_packet && ogg_page_packets(&page) > 0))
         return false;
-    return (ends_packet(page) || is_followed(page)) && shows_stream(page);
+    return holds && (ends_packet(page) || is_followed(page));
 }
 
-/// Whether a later page of the stream ends a packet, before the stream or the file ends. Only then
-/// is a page on which none ends of use, and Tremor would take the stream's end from the last.
+/// Whether a later page of the stream ends a packet, before another stream begins or the file
+/// ends. Only then is a page on which none ends of use, and Tremor would take the stream's end from
+/// the last. To Tremor, a page of the stream flagged as the first of one is one more page.
 bool OggSource::is_followed(const ogg_page& page) {
     if (ogg_page_eos(&page)) return false;
     const int serial_number = ogg_page_serialno(&page);
+    if (lookaheads_.size() == most_lookaheads && !lookaheads_.contains(serial_number))
+        lookaheads_.clear();
     Lookahead& known = lookaheads_[serial_number];
     if (position_ >= known.from && position_ < known.to) return known.is_followed;
 
     // What is found holds for the stream's pages up to where the search stopped.
+    // The same is found whether the end is known or not, since no page lies beyond it.
     known = {position_, shown_size(), false};
     scan(stretch_end_, shown_size(), [&](const ogg_page& later, int at) {
         const bool is_of_stream = ogg_page_serialno(&later) == serial_number;
-        if (!ogg_page_bos(&later) && !(is_of_stream && ends_packet(later))) return true;
-        known = {position_, at, !ogg_page_bos(&later)};
+        if (is_of_stream ? !ends_packet(later) : !ogg_page_bos(&later)) return true;
+        known = {position_, at, is_of_stream};
         return false;
     });
     return known.is_followed;
 }
 
-bool OggSource::shows_stream(const ogg_page& page) {
-    Reading* const reading = reading_for(page);
-    if (!reading) return true;
-    VorbisStream& stream = reading->stream;
-    const bool was_settled = stream.is_settled();
-    const bool shows = stream.take(page, room_for(*reading));
-    if (was_settled) return shows;
+/// Whether libogg in Tremor, fed the stream's pages of the file in sequence, would hold no more of
+/// a packet than the stream can need once it has this page. What it is fed after a seek or a page
+/// hidden is less, since libogg drops the packet that it was putting together.
+bool OggSource::holds_packet(const ogg_page& page) {
+    const auto limit = longest_packets_.find(ogg_page_serialno(&page));
+    if (limit == longest_packets_.end()) return true;
 
-    if (stream.is_vetted() && vetted_streams_ == most_streams) stream.refuse();
-    if (stream.is_settled()) settle(*reading);
-    return shows && !stream.is_refused();
+    const long page_number = ogg_page_pageno(&page);
+    const auto trail = trails_.find(limit->first);
+    const std::int64_t open = trail == trails_.end() ? open_packet_before(page, limit->second)
+                              : trail->second.page_number + 1 == page_number
+                                  ? trail->second.open_packet
+                                  : 0;
+    const std::int64_t held = open + page.body_len;
+    trails_[limit->first] = {page_number, closes_packets(page) ? 0 : held};
+    return held <= limit->second;
 }
 
-/// Where the page is read. None for a stream that Tremor has no headers of and never will.
-OggSource::Reading* OggSource::reading_for(const ogg_page& page) {
+/// What the pages of the stream before this one leave open of a packet, as far as it can matter:
+/// counted back to the last that closes its packets, or to a page out of sequence.
+std::int64_t OggSource::open_packet_before(const ogg_page& page, std::int64_t limit) {
+    constexpr int piece = 1 << 16;
+    struct Earlier {
+        long page_number;
+        long body_size;
+        bool closes;
+    };
     const int serial_number = ogg_page_serialno(&page);
-    const auto reading = readings_.find(serial_number);
-    const bool begins = ogg_page_bos(&page) && (reading == readings_.end() ||
-                                                !reading->second.stream.is_reading_headers());
-    if (!begins && reading != readings_.end()) return &reading->second;
-    if (reading != readings_.end()) readings_.erase(reading);
-
-    // The stream's first page is the last one before this that was found.
-    const StreamKey key{serial_number, position_};
-    auto known = streams_.upper_bound(key);
-    const bool is_known = known != streams_.begin() && (--known)->first.first == serial_number &&
-                          (!begins || known->first == key);
-    if (!is_known && !begins) return nullptr;
-    if (!is_known) return &readings_.try_emplace(serial_number, key).first->second;
-
-    const auto& [first_page, stream] = *known;
-    Reading& found =
-        readings_.try_emplace(serial_number, first_page, stream.longest_packet).first->second;
-    if (stream.is_hidden) found.stream.refuse();
-    return &found;
-}
-
-/// What the headers of a stream may take of the budget, while the others are read as well.
-std::int64_t OggSource::room_for(const Reading& reading) const {
-    std::int64_t room = most_header_memory - header_memory_;
-    for (const auto& [serial_number, other] : readings_)
-        if (&other != &reading && !other.stream.is_settled())
-            room -= other.stream.memory() + other.stream.held();
-    return room;
-}
-
-void OggSource::settle(const Reading& reading) {
-    const VorbisStream& stream = reading.stream;
-    streams_[reading.key] = {stream.is_refused(), stream.longest_packet()};
-    if (stream.is_refused()) return;
-    ++vetted_streams_;
-    header_memory_ += stream.memory();
+    long expected = ogg_page_pageno(&page) - 1;
+    std::int64_t open = 0;
+    for (int until = position_; until > 0 && !failed_; until -= piece) {
+        std::vector<Earlier> earlier;
+        scan(std::max(until - piece, 0), until, [&](const ogg_page& found, int) {
+            if (ogg_page_serialno(&found) == serial_number)
+                earlier.push_back({ogg_page_pageno(&found), found.body_len, closes_packets(found)});
+            return true;
+        });
+        for (const auto& [page_number, body_size, closes] : earlier | std::views::reverse) {
+            if (page_number != expected-- || closes) return open;
+            open += body_size;
+            if (open > limit) return open;
+        }
+    }
+    return open;
 }
 
 } // namespace audio

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "audio/formats/file_window.h"
-#include "audio/formats/vorbis/vorbis_stream.h"
 
 #include <map>
 #include <optional>
@@ -11,14 +10,18 @@ namespace audio {
 
 /// An Ogg file as Tremor reads it, through `callbacks` with this as the data source.
 ///
-/// Tremor trusts a stream's headers and the shape of its pages. So from wherever Tremor reads, this
-/// finds the pages as libogg will find them, and shows Tremor only those that it accepts: every
-/// other byte reads as zero, which libogg passes over. Each stream is put together from the pages
-/// shown as Tremor puts it together, by a VorbisStream. One that is not Vorbis is hidden whole,
-/// and one whose headers are refused is never whole for Tremor, which then gives up on it.
+/// From wherever Tremor reads, this finds the pages as libogg will find them, and shows Tremor only
+/// those of a shape that Tremor copes with: every other byte reads as zero, which libogg passes
+/// over. What is shown from an offset on depends on the file alone, never on what was read
+/// before, so that Tremor's searches find what they found before. Headers are vetted before
+/// Tremor is let at the file, by a VorbisChain.
 ///
-/// A read throws DecoderAbandoned through Tremor when the storage fails or a WorkLimit is reached,
-/// since Tremor takes no notice of a failed read and would search for ever.
+/// Once `limit_packets` has named the streams that Tremor plays, a page of one of them is hidden
+/// that could let libogg in Tremor hold more of a packet than the stream can need. libogg then
+/// drops that packet as a hole.
+///
+/// A read fails, as Tremor sees it, when the storage fails or a WorkLimit is reached, and every
+/// read after that fails as well. Tremor then returns in order, with nothing left behind.
 class OggSource : liba::Nocopy {
 public:
     static const ov_callbacks callbacks;
@@ -26,32 +29,32 @@ public:
     explicit OggSource(os::File& file);
     ~OggSource();
 
+    /// The most bytes of a packet that each stream may need, by serial number.
+    void limit_packets(std::map<int, std::int64_t> longest_packets);
+    /// Whether reads fail once a WorkLimit is reached. They do, unless Tremor is known to need no
+    /// more work than was done already.
+    void keep_to_work_limit(bool keeps) { keeps_to_work_limit_ = keeps; }
+    bool has_failed() const { return failed_; }
+
 private:
-    /// What became of a stream, known by its serial number and the offset of its first page.
-    struct Stream {
-        bool is_hidden = false;
-        std::int64_t longest_packet = 0;
-    };
-    using StreamKey = std::pair<int, int>;
-
-    /// A stream as Tremor reads it since the last seek.
-    struct Reading {
-        Reading(StreamKey key, auto... stream) : key(key), stream(key.first, stream...) {}
-
-        StreamKey key;
-        VorbisStream stream;
-    };
-
     /// What was found after a page of a stream on which no packet ends.
     struct Lookahead {
         int from = 0;
-        /// Where a page ends a packet of the stream, or begins a stream, or the file ends.
+        /// Where a page ends a packet of the stream, or begins another, or the file ends.
         int to = 0;
         bool is_followed = false;
     };
 
+    /// The last page of a stream found since the last seek.
+    struct Trail {
+        long page_number = 0;
+        /// What libogg holds of the packet that goes on after it.
+        std::int64_t open_packet = 0;
+    };
+
     std::size_t read(std::span<std::uint8_t> buffer);
     void seek(std::int64_t offset, int whence);
+    std::size_t fail();
     void find_next_stretch();
     bool feed(ogg_sync_state& sync, int& fed, int limit);
     template <typename Visit>
@@ -60,10 +63,8 @@ private:
     int shown_size() const { return end_.value_or(window_.size()); }
     bool shows(const ogg_page& page);
     bool is_followed(const ogg_page& page);
-    bool shows_stream(const ogg_page& page);
-    Reading* reading_for(const ogg_page& page);
-    std::int64_t room_for(const Reading& reading) const;
-    void settle(const Reading& reading);
+    bool holds_packet(const ogg_page& page);
+    std::int64_t open_packet_before(const ogg_page& page, std::int64_t limit);
 
     FileWindow window_;
     ogg_sync_state sync_{};
@@ -74,14 +75,12 @@ private:
     int stretch_end_ = 0;
     std::vector<std::uint8_t> shown_page_;
     std::optional<int> end_;
+    bool failed_ = false;
+    bool keeps_to_work_limit_ = true;
     /// By serial number.
     std::map<int, Lookahead> lookaheads_;
-
-    /// By serial number.
-    std::map<int, Reading> readings_;
-    std::map<StreamKey, Stream> streams_;
-    int vetted_streams_ = 0;
-    std::int64_t header_memory_ = 0;
+    std::map<int, std::int64_t> longest_packets_;
+    std::map<int, Trail> trails_;
 };
 
 } // namespace audio

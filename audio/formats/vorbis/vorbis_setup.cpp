@@ -35,7 +35,7 @@ public:
         oggpack_readinit(&bits_, const_cast<std::uint8_t*>(packet.data()), std::ssize(packet));
     }
 
-    std::optional<std::int64_t> vet() {
+    std::optional<SetupMemory> vet() {
         skip(7 * 8);
         for_each(8, &SetupHeader::read_codebook);
         skip(16 * (read(6) + 1));
@@ -44,7 +44,9 @@ public:
         for_each(6, &SetupHeader::read_mapping);
         const int modes = read(6) + 1;
         take_memory((largest_floor_ + largest_residue_) * modes * most_submaps_);
-        return is_safe_ ? std::optional(static_cast<std::int64_t>(memory_)) : std::nullopt;
+        if (!is_safe_) return {};
+        return SetupMemory{static_cast<std::int64_t>(kept_),
+                           static_cast<std::int64_t>(memory_ - kept_)};
     }
 
 private:
@@ -95,6 +97,8 @@ private:
         return tree;
     }
 
+    /// Tremor unpacks a codebook as read, and builds its decoding tables from that when it plays
+    /// the stream for the first time. Then it lets go of what it unpacked.
     void read_codebook() {
         skip(24);
         const int dimensions = read(16);
@@ -103,18 +107,23 @@ private:
         require(entries <= most_entries);
         const Tree tree = read_codeword_lengths(entries);
         require(tree.leaves <= 1 || tree.fullness == 1);
-        take_memory(8.0 * entries + 9.0 * tree.leaves);
+        double unpacked = 8.0 * entries;
+        double built = 9.0 * tree.leaves;
 
         const int lookup_type = read(4);
-        if (lookup_type == 0) return;
-        require(dimensions >= 1 && dimensions <= most_dimensions);
-        if (!is_safe_) return;
-        skip(64);
-        const int value_width = read(4) + 1;
-        const int values =
-            lookup_type == 1 ? whole_root(entries, dimensions) : entries * dimensions;
-        skip(1 + values * value_width);
-        take_memory(8.0 * values + 8.0 * tree.leaves * dimensions);
+        if (lookup_type != 0) {
+            require(dimensions >= 1 && dimensions <= most_dimensions);
+            if (!is_safe_) return;
+            skip(64);
+            const int value_width = read(4) + 1;
+            const int values =
+                lookup_type == 1 ? whole_root(entries, dimensions) : entries * dimensions;
+            skip(1 + values * value_width);
+            unpacked += 8.0 * values;
+            built += 8.0 * tree.leaves * dimensions;
+        }
+        take_memory(unpacked + built);
+        kept_ += std::max(unpacked, built);
     }
 
     void read_floor() { read(16) == 0 ? read_floor_0() : read_floor_1(); }
@@ -181,7 +190,10 @@ private:
     bool is_safe_ = true;
     std::vector<int> book_dimensions_;
 
+    /// The most of it at once, while a stream's decoder is built.
     double memory_ = 0;
+    /// What is left of the codebooks before and after.
+    double kept_ = 0;
     // Tremor builds the tables of a floor and a residue anew for every submap of every mode.
     double largest_floor_ = 0;
     double largest_residue_ = 0;
@@ -190,7 +202,7 @@ private:
 
 } // namespace
 
-std::optional<std::int64_t> vet_vorbis_setup(std::span<const std::uint8_t> packet, int channels) {
+std::optional<SetupMemory> vet_vorbis_setup(std::span<const std::uint8_t> packet, int channels) {
     return SetupHeader(packet, channels).vet();
 }
 

@@ -13,11 +13,6 @@
 #include <ogg/ogg.h>
 #include <random>
 
-// Tremor loses a few blocks when it gives up on a chain of streams halfway through opening it.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libvorbisidec";
-}
-
 namespace fuzz {
 namespace {
 
