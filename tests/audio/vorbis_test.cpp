@@ -229,9 +229,10 @@ TEST_F(Vorbis, TakesLargeSetupsButNoStreamOrChainThatWouldTakeAllMemory) {
     EXPECT_TRUE(open(chain_of(1, 3, 17)));
     EXPECT_TRUE(open(chain_of(36, 3, 10)));
     EXPECT_FALSE(open(chain_of(36, 3, 17)));
-    // Each channel has its long blocks of 8192 samples.
-    EXPECT_TRUE(open(MadeUpVorbis{.channels = 8}.to_bytes()));
-    EXPECT_FALSE(open(MadeUpVorbis{.channels = 255}.to_bytes()));
+    // Each channel has its long blocks of 8192 samples, and a packet of a few bytes for each
+    // sample.
+    EXPECT_TRUE(open(MadeUpVorbis{.channels = 64}.to_bytes()));
+    EXPECT_FALSE(open(MadeUpVorbis{.channels = 100}.to_bytes()));
 }
 
 TEST_F(Vorbis, SeeksPastPacketsThatCannotBeDecoded) {
@@ -392,6 +393,8 @@ TEST_F(Vorbis, PlaysAllThatTremorAlonePlaysSafely) {
         {"a granule that jumps by 2^31", edited([&](auto& copy) {
              copy[middle] = changed(copy[middle], {}, ogg_granule(copy[middle]) + (1LL << 31));
          })},
+        {"a page of packets that claims to end none",
+         edited([&](auto& copy) { copy[middle] = changed(copy[middle], {}, -1); })},
         {"a granule that jumps to the largest",
          edited([&](auto& copy) { copy[middle] = changed(copy[middle], {}, INT64_MAX); })},
         {"a stream again after another", tune + with_serial_number(second, 1) + tune},

@@ -182,14 +182,10 @@ int OggSource::find_end() {
     return *end_;
 }
 
-/// libogg's streams take pages of no other version, and Tremor's seek goes wrong where a page
-/// claims that no packet ends on it while one does.
+/// libogg's streams take pages of no other version.
 bool OggSource::shows(const ogg_page& page) {
     const bool holds = holds_packet(page);
-    const bool claims_no_packet = ogg_page_granulepos(&page) == -1;
-    if (ogg_page_version(&page) != 0 || (claims_no_packet && ogg_page_packets(&page) > 0))
-        return false;
-    return holds && (ends_packet(page) || is_followed(page));
+    return ogg_page_version(&page) == 0 && holds && (ends_packet(page) || is_followed(page));
 }
 
 /// Whether a later page of the stream ends a packet, before another stream begins or the file

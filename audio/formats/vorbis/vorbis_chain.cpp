@@ -53,6 +53,7 @@ private:
     bool find_streams(std::int64_t searched, std::int64_t end, int end_serial_number,
                       SerialNumbers serial_numbers);
     void find_last_page(std::int64_t before, const SerialNumbers& serial_numbers, int found);
+    bool find_first_granule(std::int64_t data);
     int serial_number() const { return static_cast<int>(stream_.serialno); }
 
     OggSource source_;
@@ -82,7 +83,7 @@ std::optional<VorbisChain> Rehearsal::open() {
     int end_serial_number = serial_number();
     const std::int64_t end = last_page_before(offset_, serial_numbers, end_serial_number);
     if (end < 0 || !find_streams(data, end, end_serial_number, serial_numbers)) return {};
-    if (source_.has_failed()) return {};
+    if (!find_first_granule(data) || source_.has_failed()) return {};
     return chain_;
 }
 
@@ -276,6 +277,32 @@ void Rehearsal::find_last_page(std::int64_t before, const SerialNumbers& serial_
         found = serial_number();
         before = last_page_before(before, serial_numbers, found);
     }
+}
+
+/// Tremor's ov_raw_seek to where the sound begins, which ends its opening: it reads on to the first
+/// packet with a granule of a stream of the chain, any stream, once another has begun.
+bool Rehearsal::find_first_granule(std::int64_t data) {
+    seek_to(data);
+    const auto none = chain_.longest_packets.end();
+    auto stream = none;
+    for (ogg_page page; next_page(page, -1) >= 0;) {
+        const int serial_number = ogg_page_serialno(&page);
+        const bool is_of_stream = stream != none && stream->first == serial_number;
+        if (!is_of_stream && ogg_page_bos(&page)) stream = none;
+        if (stream == none) {
+            stream = chain_.longest_packets.find(serial_number);
+            if (stream == none) continue;
+            ogg_stream_reset_serialno(&stream_, serial_number);
+        } else if (!is_of_stream) {
+            continue;
+        }
+        if (!page_in(page, stream->second)) return false;
+        for (ogg_packet packet; ogg_stream_packetout(&stream_, &packet) != 0;) {
+            // Tremor takes their sizes.
+        }
+        if (ogg_page_packets(&page) > 0 && ogg_page_granulepos(&page) != -1) return true;
+    }
+    return true;
 }
 
 } // namespace
