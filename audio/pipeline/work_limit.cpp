@@ -2,6 +2,8 @@
 
 #include "platform/windows/thread.h"
 
+#include <utility>
+
 namespace audio {
 namespace {
 
@@ -24,6 +26,12 @@ WorkLimit::WorkLimit() : began_at_(Clock::now()), worked_before_(platform::threa
 
 WorkLimit::~WorkLimit() {
     if (outermost == this) outermost = nullptr;
+}
+
+WorkLimit::Pause::Pause() : paused_(std::exchange(outermost, nullptr)) {}
+
+WorkLimit::Pause::~Pause() {
+    outermost = paused_;
 }
 
 bool WorkLimit::is_reached() {

@@ -20,6 +20,17 @@ public:
     /// For the calling thread. Cheap enough for inner loops.
     static bool is_reached();
 
+    /// Lifts the limit on the thread for a while, for work that is known to end soon: the time
+    /// that it takes still counts once the pause is over.
+    class Pause : liba::Nocopy {
+    public:
+        Pause();
+        ~Pause();
+
+    private:
+        const WorkLimit* const paused_;
+    };
+
 private:
     const std::chrono::steady_clock::time_point began_at_;
     const std::chrono::nanoseconds worked_before_;

@@ -36,11 +36,11 @@ DecoderVorbis::~DecoderVorbis() {
 bool DecoderVorbis::open() {
     auto chain = VorbisChain::search(file_);
     if (!chain) return false;
-    source_.keep_to_work_limit(false);
-    const bool is_open =
-        ov_open_callbacks(&source_, &state_, nullptr, 0, OggSource::callbacks) == 0;
-    source_.keep_to_work_limit(true);
-    if (!is_open) return false;
+    {
+        const WorkLimit::Pause pause;
+        if (ov_open_callbacks(&source_, &state_, nullptr, 0, OggSource::callbacks) != 0)
+            return false;
+    }
     source_.limit_packets(std::move(chain->longest_packets));
     // Tremor opens a chain at its second stream.
     return ov_streams(&state_) == 1 || ov_pcm_seek_page(&state_, 0) == 0;

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <ranges>
+#include <numeric>
 
 namespace audio {
 namespace {
@@ -33,14 +33,6 @@ bool closes_packets(const ogg_page& page) {
     return segments > 0 && page.header[26 + segments] < 255;
 }
 
-/// libogg's search for pages, from some place in a file.
-struct PageSearch : liba::Nocopy {
-    PageSearch() { ogg_sync_init(&sync); }
-    ~PageSearch() { ogg_sync_clear(&sync); }
-
-    ogg_sync_state sync{};
-};
-
 } // namespace
 
 const ov_callbacks OggSource::callbacks{
@@ -59,9 +51,11 @@ const ov_callbacks OggSource::callbacks{
 
 OggSource::OggSource(os::File& file) : window_(file), position_(-lead_in) {
     ogg_sync_init(&sync_);
+    ogg_sync_init(&search_);
 }
 
 OggSource::~OggSource() {
+    ogg_sync_clear(&search_);
     ogg_sync_clear(&sync_);
 }
 
@@ -73,7 +67,7 @@ void OggSource::limit_packets(std::map<int, std::int64_t> longest_packets) {
 /// A read ends with the page or the hidden stretch that it is in, so that each page is seen by
 /// itself: to be vetted, and because a few tiny ones can keep Tremor busy for seconds.
 std::size_t OggSource::read(std::span<std::uint8_t> buffer) {
-    if (failed_ || (keeps_to_work_limit_ && WorkLimit::is_reached())) return fail();
+    if (failed_ || WorkLimit::is_reached()) return fail();
     if (position_ < 0) {
         buffer.front() = 0;
         position_ = 0;
@@ -135,15 +129,17 @@ void OggSource::find_next_stretch() {
     }
 }
 
-/// Gives libogg the file's next bytes before `limit`. False when there are none, or the storage
-/// has failed.
+/// Gives libogg the file's next bytes before `limit`, a few at a time, since a search often ends
+/// at the next page. False when there are none, or the storage has failed.
 bool OggSource::feed(ogg_sync_state& sync, int& fed, int limit) {
+    constexpr std::size_t piece = 1024;
     const auto view = window_.from(fed);
     if (window_.has_failed()) {
         fail();
         return false;
     }
-    const auto bytes = view.first(std::clamp<std::size_t>(limit - fed, 0, view.size()));
+    const auto bytes =
+        view.first(std::clamp<std::size_t>(limit - fed, 0, std::min(view.size(), piece)));
     if (bytes.empty()) return false;
     std::ranges::copy(bytes, ogg_sync_buffer(&sync, std::ssize(bytes)));
     ogg_sync_wrote(&sync, std::ssize(bytes));
@@ -155,13 +151,13 @@ bool OggSource::feed(ogg_sync_state& sync, int& fed, int limit) {
 /// false or the next page would begin at `until` or later.
 template <typename Visit>
 void OggSource::scan(int from, int until, Visit visit) {
-    PageSearch search;
+    ogg_sync_reset(&search_);
     for (int at = from, fed = from; at < until;) {
         ogg_page page;
-        const long size = ogg_sync_pageseek(&search.sync, &page);
+        const long size = ogg_sync_pageseek(&search_, &page);
         if (size > 0 && !visit(page, at)) return;
         at += static_cast<int>(std::abs(size));
-        if (size == 0 && !feed(search.sync, fed, window_.size())) return;
+        if (size == 0 && !feed(search_, fed, window_.size())) return;
     }
 }
 
@@ -194,6 +190,14 @@ bool OggSource::shows(const ogg_page& page) {
 bool OggSource::is_followed(const ogg_page& page) {
     if (ogg_page_eos(&page)) return false;
     const int serial_number = ogg_page_serialno(&page);
+    // The page after often tells, as where the first pages of many streams follow each other.
+    const auto settles = [&](const ogg_page& later) {
+        const bool is_of_stream = ogg_page_serialno(&later) == serial_number;
+        return is_of_stream ? ends_packet(later) : ogg_page_bos(&later);
+    };
+    if (const auto next = page_right_after(); next && settles(*next))
+        return ogg_page_serialno(&*next) == serial_number;
+
     if (lookaheads_.size() == most_lookaheads && !lookaheads_.contains(serial_number))
         lookaheads_.clear();
     Lookahead& known = lookaheads_[serial_number];
@@ -203,12 +207,35 @@ bool OggSource::is_followed(const ogg_page& page) {
     // The same is found whether the end is known or not, since no page lies beyond it.
     known = {position_, shown_size(), false};
     scan(stretch_end_, shown_size(), [&](const ogg_page& later, int at) {
-        const bool is_of_stream = ogg_page_serialno(&later) == serial_number;
-        if (is_of_stream ? !ends_packet(later) : !ogg_page_bos(&later)) return true;
-        known = {position_, at, is_of_stream};
+        if (!settles(later)) return true;
+        known = {position_, at, ogg_page_serialno(&later) == serial_number};
         return false;
     });
     return known.is_followed;
+}
+
+/// The page that libogg would find first after the one in hand, if it begins right there and the
+/// window holds it. Valid until the window moves.
+std::optional<ogg_page> OggSource::page_right_after() {
+    constexpr std::size_t segments_at = 26;
+    const auto view = window_.from(stretch_end_);
+    if (view.size() <= segments_at || !has_mark(view, "OggS")) return {};
+    const std::size_t header_size = segments_at + 1 + view[segments_at];
+    if (view.size() < header_size) return {};
+    const auto lacing = view.subspan(segments_at + 1, view[segments_at]);
+    const std::size_t body_size = std::accumulate(lacing.begin(), lacing.end(), std::size_t{0});
+    if (view.size() < header_size + body_size) return {};
+
+    // As libogg checks a page: by its checksum, made anew in a copy of its header.
+    auto* const bytes = const_cast<unsigned char*>(view.data());
+    std::array<unsigned char, segments_at + 1 + 255> header{};
+    std::copy_n(view.begin(), header_size, header.begin());
+    ogg_page checked{header.data(), static_cast<long>(header_size), bytes + header_size,
+                     static_cast<long>(body_size)};
+    ogg_page_checksum_set(&checked);
+    if (!std::equal(header.begin(), header.begin() + header_size, view.begin())) return {};
+    return ogg_page{bytes, static_cast<long>(header_size), bytes + header_size,
+                    static_cast<long>(body_size)};
 }
 
 /// Whether libogg in Tremor, fed the stream's pages of the file in sequence, would hold no more of
@@ -248,9 +275,9 @@ std::int64_t OggSource::open_packet_before(const ogg_page& page, std::int64_t li
                 earlier.push_back({ogg_page_pageno(&found), found.body_len, closes_packets(found)});
             return true;
         });
-        for (const auto& [page_number, body_size, closes] : earlier | std::views::reverse) {
-            if (page_number != expected-- || closes) return open;
-            open += body_size;
+        for (auto page = earlier.rbegin(); page != earlier.rend(); ++page) {
+            if (page->page_number != expected-- || page->closes) return open;
+            open += page->body_size;
             if (open > limit) return open;
         }
     }

@@ -31,9 +31,6 @@ public:
 
     /// The most bytes of a packet that each stream may need, by serial number.
     void limit_packets(std::map<int, std::int64_t> longest_packets);
-    /// Whether reads fail once a WorkLimit is reached. They do, unless Tremor is known to need no
-    /// more work than was done already.
-    void keep_to_work_limit(bool keeps) { keeps_to_work_limit_ = keeps; }
     bool has_failed() const { return failed_; }
 
 private:
@@ -63,11 +60,14 @@ private:
     int shown_size() const { return end_.value_or(window_.size()); }
     bool shows(const ogg_page& page);
     bool is_followed(const ogg_page& page);
+    std::optional<ogg_page> page_right_after();
     bool holds_packet(const ogg_page& page);
     std::int64_t open_packet_before(const ogg_page& page, std::int64_t limit);
 
     FileWindow window_;
     ogg_sync_state sync_{};
+    /// For searches ahead and back.
+    ogg_sync_state search_{};
     int position_;
     /// How far the file has gone into the sync state.
     int fed_ = 0;
@@ -76,7 +76,6 @@ private:
     std::vector<std::uint8_t> shown_page_;
     std::optional<int> end_;
     bool failed_ = false;
-    bool keeps_to_work_limit_ = true;
     /// By serial number.
     std::map<int, Lookahead> lookaheads_;
     std::map<int, std::int64_t> longest_packets_;

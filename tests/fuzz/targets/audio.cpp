@@ -157,6 +157,21 @@ std::string make_long_chain_of_large_setups() {
     return chain;
 }
 
+/// Streams whose serial numbers come again, after another or right after themselves, and pages of
+/// sound flagged as the first of a stream: Tremor reads the headers of some and not of others.
+std::vector<std::string> make_vorbis_of_serial_numbers_again() {
+    const auto stream = [](int serial_number) {
+        MadeUpVorbis made = make_vorbis_of_random_packets(3);
+        made.serial_number = serial_number;
+        made.page_fill = 200;
+        return made.to_bytes();
+    };
+    MadeUpVorbis flagged = make_vorbis_of_random_packets(3);
+    flagged.page_flags = {{3, 2}, {5, 2}};
+    return {stream(1) + stream(2) + stream(1), stream(1) + stream(2) + stream(1) + stream(3),
+            stream(1) + stream(1), flagged.to_bytes()};
+}
+
 std::vector<std::string> make_seeds() {
     std::vector<std::string> seeds;
     for (const Encoding& encoding : encodings::all)
@@ -179,6 +194,7 @@ std::vector<std::string> make_seeds() {
     std::ranges::move(make_vorbis_of_odd_pages(), std::back_inserter(seeds));
     std::ranges::move(make_vorbis_of_flagged_header_pages(), std::back_inserter(seeds));
     seeds.push_back(make_long_chain_of_large_setups());
+    std::ranges::move(make_vorbis_of_serial_numbers_again(), std::back_inserter(seeds));
     return seeds;
 }
 
