@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <numeric>
 
 namespace audio {
 namespace {
@@ -102,6 +101,7 @@ void OggSource::seek(std::int64_t offset, int whence) {
     fed_ = stretch_end_ = std::max(position_, 0);
     shown_page_.clear();
     ogg_sync_reset(&sync_);
+    ahead_.reset();
     trails_.clear();
 }
 
@@ -109,7 +109,7 @@ void OggSource::find_next_stretch() {
     shown_page_.clear();
     for (;;) {
         ogg_page page{};
-        const long size = ogg_sync_pageseek(&sync_, &page);
+        const long size = next_in_sync(page);
         if (size < 0) {
             stretch_end_ = position_ + static_cast<int>(-size);
             return;
@@ -214,28 +214,22 @@ bool OggSource::is_followed(const ogg_page& page) {
     return known.is_followed;
 }
 
-/// The page that libogg would find first after the one in hand, if it begins right there and the
-/// window holds it. Valid until the window moves.
-std::optional<ogg_page> OggSource::page_right_after() {
-    constexpr std::size_t segments_at = 26;
-    const auto view = window_.from(stretch_end_);
-    if (view.size() <= segments_at || !has_mark(view, "OggS")) return {};
-    const std::size_t header_size = segments_at + 1 + view[segments_at];
-    if (view.size() < header_size) return {};
-    const auto lacing = view.subspan(segments_at + 1, view[segments_at]);
-    const std::size_t body_size = std::accumulate(lacing.begin(), lacing.end(), std::size_t{0});
-    if (view.size() < header_size + body_size) return {};
+/// What libogg finds next in the file from where the source has got to: a page, bytes to skip,
+/// or nothing until it is fed more.
+long OggSource::next_in_sync(ogg_page& page) {
+    if (!ahead_) return ogg_sync_pageseek(&sync_, &page);
+    page = ahead_->page;
+    return std::exchange(ahead_, std::nullopt)->size;
+}
 
-    // As libogg checks a page: by its checksum, made anew in a copy of its header.
-    auto* const bytes = const_cast<unsigned char*>(view.data());
-    std::array<unsigned char, segments_at + 1 + 255> header{};
-    std::copy_n(view.begin(), header_size, header.begin());
-    ogg_page checked{header.data(), static_cast<long>(header_size), bytes + header_size,
-                     static_cast<long>(body_size)};
-    ogg_page_checksum_set(&checked);
-    if (!std::equal(header.begin(), header.begin() + header_size, view.begin())) return {};
-    return ogg_page{bytes, static_cast<long>(header_size), bytes + header_size,
-                    static_cast<long>(body_size)};
+/// The page that libogg finds right after the one in hand, if it has been fed all of it.
+std::optional<ogg_page> OggSource::page_right_after() {
+    if (!ahead_) {
+        ogg_page page{};
+        const long size = ogg_sync_pageseek(&sync_, &page);
+        if (size != 0) ahead_ = {page, size};
+    }
+    return ahead_ && ahead_->size > 0 ? std::optional(ahead_->page) : std::nullopt;
 }
 
 /// Whether libogg in Tremor, fed the stream's pages of the file in sequence, would hold no more of

@@ -49,10 +49,17 @@ private:
         std::int64_t open_packet = 0;
     };
 
+    /// What libogg found in the sync state ahead of the source.
+    struct Ahead {
+        ogg_page page;
+        long size;
+    };
+
     std::size_t read(std::span<std::uint8_t> buffer);
     void seek(std::int64_t offset, int whence);
     std::size_t fail();
     void find_next_stretch();
+    long next_in_sync(ogg_page& page);
     bool feed(ogg_sync_state& sync, int& fed, int limit);
     template <typename Visit>
     void scan(int from, int until, Visit visit);
@@ -66,6 +73,7 @@ private:
 
     FileWindow window_;
     ogg_sync_state sync_{};
+    std::optional<Ahead> ahead_;
     /// For searches ahead and back.
     ogg_sync_state search_{};
     int position_;
