@@ -74,7 +74,7 @@ TEST_F(Vorbis, ChannelsComeInTheOrderOfAWavFile) {
 std::string shown_to_tremor(std::u16string_view path, int from = 0) {
     os::File file(path, os::File::mode_read);
     OggSource source(file);
-    if (auto chain = VorbisChain::search(file)) source.limit_packets(chain->longest_packets);
+    if (auto chain = VorbisChain::search(source)) source.limit_packets(chain->longest_packets);
     OggSource::callbacks.seek_func(&source, from, SEEK_SET);
     std::string shown;
     char buffer[4096];

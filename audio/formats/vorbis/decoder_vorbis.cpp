@@ -34,7 +34,7 @@ DecoderVorbis::~DecoderVorbis() {
 /// Tremor opens the file only once its opening has been gone through without it, which it then
 /// repeats with no more work than that, and so without a limit.
 bool DecoderVorbis::open() {
-    auto chain = VorbisChain::search(file_);
+    auto chain = VorbisChain::search(source_);
     if (!chain) return false;
     {
         const WorkLimit::Pause pause;

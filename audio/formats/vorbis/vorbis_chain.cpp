@@ -29,7 +29,7 @@ bool contains(const SerialNumbers& serial_numbers, int serial_number) {
 /// which headers it parses. What it works out of lengths is left out.
 class Rehearsal : liba::Nocopy {
 public:
-    explicit Rehearsal(os::File& file) : source_(file) {
+    explicit Rehearsal(OggSource& source) : source_(source) {
         ogg_sync_init(&sync_);
         ogg_stream_init(&stream_, -1);
     }
@@ -56,7 +56,7 @@ private:
     bool find_first_granule(std::int64_t data);
     int serial_number() const { return static_cast<int>(stream_.serialno); }
 
-    OggSource source_;
+    OggSource& source_;
     ogg_sync_state sync_{};
     /// The stream that Tremor sets up, which it keeps from one stream of the chain to the next.
     ogg_stream_state stream_{};
@@ -307,8 +307,10 @@ bool Rehearsal::find_first_granule(std::int64_t data) {
 
 } // namespace
 
-std::optional<VorbisChain> VorbisChain::search(os::File& file) {
-    return Rehearsal(file).open();
+std::optional<VorbisChain> VorbisChain::search(OggSource& source) {
+    auto chain = Rehearsal(source).open();
+    OggSource::callbacks.seek_func(&source, 0, SEEK_SET);
+    return chain;
 }
 
 } // namespace audio
