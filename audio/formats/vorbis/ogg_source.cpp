@@ -269,9 +269,10 @@ std::int64_t OggSource::open_packet_before(const ogg_page& page, std::int64_t li
                 earlier.push_back({ogg_page_pageno(&found), found.body_len, closes_packets(found)});
             return true;
         });
-        for (auto page = earlier.rbegin(); page != earlier.rend(); ++page) {
-            if (page->page_number != expected-- || page->closes) return open;
-            open += page->body_size;
+        std::ranges::reverse(earlier);
+        for (const Earlier& found : earlier) {
+            if (found.page_number != expected-- || found.closes) return open;
+            open += found.body_size;
             if (open > limit) return open;
         }
     }
