@@ -330,6 +330,31 @@ std::string with_serial_number(std::string_view file, int serial_number) {
     return joined(pages);
 }
 
+// Tremor's searches assume a file that stays as it is. One serial number starts again around
+// another stream here, before a page of a packet that never ends and a torn one.
+TEST_F(Vorbis, ShowsTremorTheSameFromAPageOnWhateverItReadBefore) {
+    const auto pages_of = [](int serial_number) {
+        return split_into_pages(
+            MadeUpVorbis{.pages = {{64, {{0}, {0}}}, {128, {{0}, std::string(9000, '\1')}}},
+                         .serial_number = serial_number,
+                         .page_fill = 3000}
+                .to_bytes());
+    };
+    const std::vector<std::string> first = pages_of(1);
+    std::string file = first[0] + joined(pages_of(2)) + joined(first);
+    file += first.back().substr(0, first.back().size() / 2);
+    storage.write(path, file);
+
+    const std::string shown = shown_to_tremor(path);
+    ASSERT_NE(shown.find("\5vorbis"), std::string::npos);
+    std::size_t page = 0;
+    for (const std::string& bytes : split_into_pages(file)) {
+        const int from = static_cast<int>(page) + 1;
+        EXPECT_TRUE(shown_to_tremor(path, from) == shown.substr(from)) << page;
+        page += bytes.size();
+    }
+}
+
 // Where Tremor alone is safe, the program plays at least what it plays. Its headers are read only
 // where Tremor reads them, and any other page is one more page of its stream.
 TEST_F(Vorbis, PlaysAllThatTremorAlonePlaysSafely) {
