@@ -53,7 +53,7 @@ private:
     bool find_streams(std::int64_t searched, std::int64_t end, int end_serial_number,
                       SerialNumbers serial_numbers);
     void find_last_page(std::int64_t before, const SerialNumbers& serial_numbers, int found);
-    bool find_first_granule(std::int64_t data);
+    bool find_first_granule(std::int64_t data, int first_stream);
     int serial_number() const { return static_cast<int>(stream_.serialno); }
 
     OggSource& source_;
@@ -76,6 +76,7 @@ std::optional<VorbisChain> Rehearsal::open() {
     SerialNumbers serial_numbers;
     if (!fetch_headers(serial_numbers)) return {};
     const std::int64_t data = offset_;
+    const int first_stream = serial_number();
     if (!skip_to_first_granule()) return {};
 
     OggSource::callbacks.seek_func(&source_, 0, SEEK_END);
@@ -83,7 +84,7 @@ std::optional<VorbisChain> Rehearsal::open() {
     int end_serial_number = serial_number();
     const std::int64_t end = last_page_before(offset_, serial_numbers, end_serial_number);
     if (end < 0 || !find_streams(data, end, end_serial_number, serial_numbers)) return {};
-    if (!find_first_granule(data) || source_.has_failed()) return {};
+    if (!find_first_granule(data, first_stream) || source_.has_failed()) return {};
     return chain_;
 }
 
@@ -280,11 +281,12 @@ void Rehearsal::find_last_page(std::int64_t before, const SerialNumbers& serial_
 }
 
 /// Tremor's ov_raw_seek to where the sound begins, which ends its opening: it reads on to the first
-/// packet with a granule of a stream of the chain, any stream, once another has begun.
-bool Rehearsal::find_first_granule(std::int64_t data) {
+/// packet with a granule of the first stream, or of any stream of the chain once another has begun.
+bool Rehearsal::find_first_granule(std::int64_t data, int first_stream) {
     seek_to(data);
+    ogg_stream_reset_serialno(&stream_, first_stream);
     const auto none = chain_.longest_packets.end();
-    auto stream = none;
+    auto stream = chain_.longest_packets.find(first_stream);
     for (ogg_page page; next_page(page, -1) >= 0;) {
         const int serial_number = ogg_page_serialno(&page);
         const bool is_of_stream = stream != none && stream->first == serial_number;
