@@ -1,6 +1,5 @@
 #include "audio/formats/vorbis/ogg_source.h"
 
-#include "audio/formats/decoding_reader.h"
 #include "audio/pipeline/work_limit.h"
 
 #include <algorithm>
