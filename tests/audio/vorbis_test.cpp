@@ -422,6 +422,10 @@ TEST_F(Vorbis, PlaysAllThatTremorAlonePlaysSafely) {
          edited([&](auto& copy) { copy[middle] = changed(copy[middle], {}, -1); })},
         {"a granule that jumps to the largest",
          edited([&](auto& copy) { copy[middle] = changed(copy[middle], {}, INT64_MAX); })},
+        {"a chain whose first stream's granules leave it no length",
+         edited([&](auto& copy) {
+             copy[first_sound] = changed(copy[first_sound], {}, std::int64_t{1} << 58);
+         }) + with_serial_number(second, 1)},
         {"a stream again after another", tune + with_serial_number(second, 1) + tune},
         {"a stream again after another, then a third",
          tune + with_serial_number(second, 1) + tune + with_serial_number(second, 2)},

@@ -42,8 +42,9 @@ bool DecoderVorbis::open() {
             return false;
     }
     source_.limit_packets(std::move(chain->longest_packets));
-    // Tremor opens a chain at its second stream.
-    return ov_streams(&state_) == 1 || ov_pcm_seek_page(&state_, 0) == 0;
+    // Tremor opens a chain at its second stream. From the first byte on, it plays the first stream
+    // even where its granules leave it no length.
+    return ov_streams(&state_) == 1 || ov_raw_seek(&state_, 0) == 0;
 }
 
 PCMData DecoderVorbis::decode(int frames) {
