@@ -420,6 +420,10 @@ TEST_F(Vorbis, PlaysAllThatTremorAlonePlaysSafely) {
          })},
         {"a page of packets that claims to end none",
          edited([&](auto& copy) { copy[middle] = changed(copy[middle], {}, -1); })},
+        {"its last pages claiming to end none", edited([&](auto& copy) {
+             for (std::string& page : std::span(copy).last(2))
+                 page = changed(page, {}, -1);
+         })},
         {"a granule that jumps to the largest",
          edited([&](auto& copy) { copy[middle] = changed(copy[middle], {}, INT64_MAX); })},
         {"a chain whose first stream's granules leave it no length",

@@ -96,7 +96,7 @@ void OggSource::seek(std::int64_t offset, int whence) {
     if (whence == SEEK_SET) offset -= lead_in;
     if (whence == SEEK_CUR) offset += position_;
     if (whence == SEEK_END) offset += find_end();
-    position_ = static_cast<int>(std::clamp<std::int64_t>(offset, -lead_in, shown_size()));
+    position_ = static_cast<int>(std::clamp<std::int64_t>(offset, -lead_in, window_.size()));
     fed_ = stretch_end_ = std::max(position_, 0);
     shown_page_.clear();
     ogg_sync_reset(&sync_);
@@ -120,9 +120,9 @@ void OggSource::find_next_stretch() {
             shown_page_.insert(shown_page_.end(), page.body, page.body + page.body_len);
             return;
         }
-        if (!feed(sync_, fed_, shown_size())) {
+        if (!feed(sync_, fed_, window_.size())) {
             // What is left of the file never makes a page.
-            stretch_end_ = shown_size();
+            stretch_end_ = window_.size();
             return;
         }
     }
@@ -160,32 +160,37 @@ void OggSource::scan(int from, int until, Visit visit) {
     }
 }
 
-/// Where the last page ends, which Tremor asks once it has read headers: from then on, the file
-/// ends there for Tremor. Its search backwards from the end would read what follows once more for
+/// Where the last page that ends a packet ends, or else the last page: the end of the file that
+/// Tremor is told. It takes the length of the last stream from the last page before, and reads on
+/// beyond only in playing. Its search backwards from the end would read what follows once more for
 /// each piece further back, and this reads it once.
 int OggSource::find_end() {
     constexpr int piece = 1 << 16;
     if (end_) return *end_;
+    std::optional<int> last_end;
     for (int until = window_.size(); !end_ && until > 0 && !failed_; until -= piece) {
         scan(std::max(until - piece, 0), until, [&](const ogg_page& page, int at) {
-            end_ =
-                std::max(end_.value_or(0), at + static_cast<int>(page.header_len + page.body_len));
+            const int page_end = at + static_cast<int>(page.header_len + page.body_len);
+            last_end = std::max(last_end.value_or(0), page_end);
+            if (ends_packet(page)) end_ = std::max(end_.value_or(0), page_end);
             return true;
         });
     }
-    if (!end_) end_ = 0;
+    if (!end_) end_ = last_end.value_or(0);
     return *end_;
 }
 
-/// libogg's streams take pages of no other version.
+/// libogg's streams take pages of no other version. A page on which no packet ends is of use
+/// where a later page of its stream ends one, or where it lies beyond the end that Tremor is told.
 bool OggSource::shows(const ogg_page& page) {
     const bool holds = holds_packet(page);
-    return ogg_page_version(&page) == 0 && holds && (ends_packet(page) || is_followed(page));
+    return ogg_page_version(&page) == 0 && holds &&
+           (ends_packet(page) || position_ >= find_end() || is_followed(page));
 }
 
 /// Whether a later page of the stream ends a packet, before another stream begins or the file
-/// ends. Only then is a page on which none ends of use, and Tremor would take the stream's end from
-/// the last. To Tremor, a page of the stream flagged as the first of one is one more page.
+/// ends. Tremor would take the stream's end from the last page. To Tremor, a page of the stream
+/// flagged as the first of one is one more page.
 bool OggSource::is_followed(const ogg_page& page) {
     if (ogg_page_eos(&page)) return false;
     const int serial_number = ogg_page_serialno(&page);
@@ -203,9 +208,8 @@ bool OggSource::is_followed(const ogg_page& page) {
     if (position_ >= known.from && position_ < known.to) return known.is_followed;
 
     // What is found holds for the stream's pages up to where the search stopped.
-    // The same is found whether the end is known or not, since no page lies beyond it.
-    known = {position_, shown_size(), false};
-    scan(stretch_end_, shown_size(), [&](const ogg_page& later, int at) {
+    known = {position_, window_.size(), false};
+    scan(stretch_end_, window_.size(), [&](const ogg_page& later, int at) {
         if (!settles(later)) return true;
         known = {position_, at, ogg_page_serialno(&later) == serial_number};
         return false;

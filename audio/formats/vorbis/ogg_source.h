@@ -64,7 +64,6 @@ private:
     template <typename Visit>
     void scan(int from, int until, Visit visit);
     int find_end();
-    int shown_size() const { return end_.value_or(window_.size()); }
     bool shows(const ogg_page& page);
     bool is_followed(const ogg_page& page);
     std::optional<ogg_page> page_right_after();
