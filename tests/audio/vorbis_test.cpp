@@ -399,6 +399,10 @@ TEST_F(Vorbis, PlaysAllThatTremorAlonePlaysSafely) {
              for (std::string& page : copy)
                  page = changed(page, first);
          })},
+        {"its first sound page of another version", edited([&](auto& copy) {
+             copy[first_sound][4] = 1;
+             copy[first_sound] = changed(copy[first_sound], {});
+         })},
         {"a stray identification page",
          edited([&](auto& copy) { copy.insert(copy.begin() + middle, pages[0]); })},
         {"then a stream of its serial number of a setup too large",

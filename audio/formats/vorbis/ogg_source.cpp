@@ -180,11 +180,10 @@ int OggSource::find_end() {
     return *end_;
 }
 
-/// libogg's streams take pages of no other version. A page on which no packet ends is of use
-/// where a later page of its stream ends one, or where it lies beyond the end that Tremor is told.
+/// A page on which no packet ends is of use where a later page of its stream ends one, or where it
+/// lies beyond the end that Tremor is told.
 bool OggSource::shows(const ogg_page& page) {
-    const bool holds = holds_packet(page);
-    return ogg_page_version(&page) == 0 && holds &&
+    return holds_packet(page) &&
            (ends_packet(page) || position_ >= find_end() || is_followed(page));
 }
 
