@@ -391,6 +391,13 @@ TEST_F(Vorbis, PlaysAllThatTremorAlonePlaysSafely) {
     for (int stream = 1; stream <= 120; ++stream)
         long_chain += with_serial_number(second, stream);
 
+    const auto claim_no_packet_ends = [](std::span<std::string> pages) {
+        for (std::string& page : pages)
+            page = changed(page, {}, -1);
+    };
+    std::vector<std::string> second_of_no_ends = split_into_pages(with_serial_number(second, 1));
+    claim_no_packet_ends(second_of_no_ends);
+
     const std::pair<std::string_view, std::string> cases[] = {
         {"the tune", tune},
         {"its first sound page flagged as first",
@@ -424,16 +431,18 @@ TEST_F(Vorbis, PlaysAllThatTremorAlonePlaysSafely) {
          })},
         {"a page of packets that claims to end none",
          edited([&](auto& copy) { copy[middle] = changed(copy[middle], {}, -1); })},
-        {"its last pages claiming to end none", edited([&](auto& copy) {
-             for (std::string& page : std::span(copy).last(2))
-                 page = changed(page, {}, -1);
-         })},
+        {"its last pages claiming to end none",
+         edited([&](auto& copy) { claim_no_packet_ends(std::span(copy).last(2)); })},
+        {"every page but the first claiming to end none",
+         edited([&](auto& copy) { claim_no_packet_ends(std::span(copy).subspan(1)); })},
         {"a granule that jumps to the largest",
          edited([&](auto& copy) { copy[middle] = changed(copy[middle], {}, INT64_MAX); })},
         {"a chain whose first stream's granules leave it no length",
          edited([&](auto& copy) {
              copy[first_sound] = changed(copy[first_sound], {}, std::int64_t{1} << 58);
          }) + with_serial_number(second, 1)},
+        {"a chain whose second stream's pages all claim to end none",
+         tune + joined(second_of_no_ends)},
         {"a stream again after another", tune + with_serial_number(second, 1) + tune},
         {"a stream again after another, then a third",
          tune + with_serial_number(second, 1) + tune + with_serial_number(second, 2)},

@@ -20,9 +20,14 @@ OggSource& source_of(void* self) {
     return *static_cast<OggSource*>(self);
 }
 
-/// Where Tremor can take a stream's end from: a granule of -1 says that no packet ends on the page.
+/// A granule of -1 says that no packet ends on the page.
 bool ends_packet(const ogg_page& page) {
     return ogg_page_packets(&page) > 0 && ogg_page_granulepos(&page) != -1;
+}
+
+/// Whether Tremor could take a stream's length from the page.
+bool gives_length(const ogg_page& page) {
+    return ogg_page_packets(&page) > 0 && ogg_page_granulepos(&page) > 0;
 }
 
 /// Whether the page's last segment ends a packet, so that libogg holds nothing open after it.
@@ -95,7 +100,7 @@ std::size_t OggSource::fail() {
 void OggSource::seek(std::int64_t offset, int whence) {
     if (whence == SEEK_SET) offset -= lead_in;
     if (whence == SEEK_CUR) offset += position_;
-    if (whence == SEEK_END) offset += find_end();
+    if (whence == SEEK_END) offset += find_ends().told;
     position_ = static_cast<int>(std::clamp<std::int64_t>(offset, -lead_in, window_.size()));
     fed_ = stretch_end_ = std::max(position_, 0);
     shown_page_.clear();
@@ -160,60 +165,75 @@ void OggSource::scan(int from, int until, Visit visit) {
     }
 }
 
-/// Where the last page that ends a packet ends, or else the last page: the end of the file that
-/// Tremor is told. It takes the length of the last stream from the last page before, and reads on
-/// beyond only in playing. Its search backwards from the end would read what follows once more for
-/// each piece further back, and this reads it once.
-int OggSource::find_end() {
+/// Tremor takes the length of the file's last stream from its last page before the end that it is
+/// told. That end is where the last page ends that gives a length, so that pages after it which
+/// claim none are played, but not counted. Where another stream begins after that page, Tremor is
+/// to find it, and the end is the file's. Tremor's own search backwards from the end would read
+/// what follows once more for each piece further back, and this reads it once.
+const OggSource::Ends& OggSource::find_ends() {
     constexpr int piece = 1 << 16;
-    if (end_) return *end_;
-    std::optional<int> last_end;
-    for (int until = window_.size(); !end_ && until > 0 && !failed_; until -= piece) {
+    if (ends_) return *ends_;
+    struct Last {
+        int end;
+        int serial_number;
+    };
+    std::optional<Last> last;
+    int file_end = 0;
+    for (int until = window_.size(); !last && until > 0 && !failed_; until -= piece) {
         scan(std::max(until - piece, 0), until, [&](const ogg_page& page, int at) {
             const int page_end = at + static_cast<int>(page.header_len + page.body_len);
-            last_end = std::max(last_end.value_or(0), page_end);
-            if (ends_packet(page)) end_ = std::max(end_.value_or(0), page_end);
+            file_end = std::max(file_end, page_end);
+            if (gives_length(page)) last = Last{page_end, ogg_page_serialno(&page)};
             return true;
         });
     }
-    if (!end_) end_ = last_end.value_or(0);
-    return *end_;
+    if (!last) return ends_.emplace(file_end, 0);
+
+    bool is_followed_by_stream = false;
+    scan(last->end, window_.size(), [&](const ogg_page& page, int) {
+        is_followed_by_stream =
+            ogg_page_bos(&page) && ogg_page_serialno(&page) != last->serial_number;
+        return !is_followed_by_stream;
+    });
+    return ends_.emplace(is_followed_by_stream ? file_end : last->end, last->end);
 }
 
-/// A page on which no packet ends is of use where a later page of its stream ends one, or where it
-/// lies beyond the end that Tremor is told.
+/// A page on which no packet ends is of use where a later page of its stream ends one. Where the
+/// file ends before, it is shown after the last page that gives a length, since Tremor would take
+/// the stream's length from it.
 bool OggSource::shows(const ogg_page& page) {
-    return holds_packet(page) &&
-           (ends_packet(page) || position_ >= find_end() || is_followed(page));
+    if (!holds_packet(page)) return false;
+    if (ends_packet(page)) return true;
+    const Sequel sequel = what_follows(page);
+    return sequel == Sequel::packet_end ||
+           (sequel == Sequel::nothing && position_ >= find_ends().last_length);
 }
 
-/// Whether a later page of the stream ends a packet, before another stream begins or the file
-/// ends. Tremor would take the stream's end from the last page. To Tremor, a page of the stream
-/// flagged as the first of one is one more page.
-bool OggSource::is_followed(const ogg_page& page) {
-    if (ogg_page_eos(&page)) return false;
+/// To Tremor, a page of the stream flagged as the first of one is one more page.
+OggSource::Sequel OggSource::what_follows(const ogg_page& page) {
     const int serial_number = ogg_page_serialno(&page);
-    // The page after often tells, as where the first pages of many streams follow each other.
-    const auto settles = [&](const ogg_page& later) {
-        const bool is_of_stream = ogg_page_serialno(&later) == serial_number;
-        return is_of_stream ? ends_packet(later) : ogg_page_bos(&later);
+    const auto sequel_in = [&](const ogg_page& later) -> std::optional<Sequel> {
+        if (ogg_page_serialno(&later) == serial_number)
+            return ends_packet(later) ? std::optional(Sequel::packet_end) : std::nullopt;
+        return ogg_page_bos(&later) ? std::optional(Sequel::other_stream) : std::nullopt;
     };
-    if (const auto next = page_right_after(); next && settles(*next))
-        return ogg_page_serialno(&*next) == serial_number;
+    // The page after often tells, as where the first pages of many streams follow each other.
+    if (const auto next = page_right_after())
+        if (const auto sequel = sequel_in(*next)) return *sequel;
 
     if (lookaheads_.size() == most_lookaheads && !lookaheads_.contains(serial_number))
         lookaheads_.clear();
     Lookahead& known = lookaheads_[serial_number];
-    if (position_ >= known.from && position_ < known.to) return known.is_followed;
+    if (position_ >= known.from && position_ < known.to) return known.sequel;
 
     // What is found holds for the stream's pages up to where the search stopped.
-    known = {position_, window_.size(), false};
+    known = {position_, window_.size(), Sequel::nothing};
     scan(stretch_end_, window_.size(), [&](const ogg_page& later, int at) {
-        if (!settles(later)) return true;
-        known = {position_, at, ogg_page_serialno(&later) == serial_number};
-        return false;
+        const auto sequel = sequel_in(later);
+        if (sequel) known = {position_, at, *sequel};
+        return !sequel;
     });
-    return known.is_followed;
+    return known.sequel;
 }
 
 /// What libogg finds next in the file from where the source has got to: a page, bytes to skip,

@@ -34,12 +34,22 @@ public:
     bool has_failed() const { return failed_; }
 
 private:
-    /// What was found after a page of a stream on which no packet ends.
+    /// What comes after a page of a stream on which no packet ends.
+    enum class Sequel { packet_end, other_stream, nothing };
+
+    /// What was found after the pages of a stream from an offset on.
     struct Lookahead {
         int from = 0;
         /// Where a page ends a packet of the stream, or begins another, or the file ends.
         int to = 0;
-        bool is_followed = false;
+        Sequel sequel = Sequel::nothing;
+    };
+
+    struct Ends {
+        /// Where the file ends for Tremor.
+        int told = 0;
+        /// Where the last page ends from which Tremor could take a stream's length.
+        int last_length = 0;
     };
 
     /// The last page of a stream found since the last seek.
@@ -63,9 +73,9 @@ private:
     bool feed(ogg_sync_state& sync, int& fed, int limit);
     template <typename Visit>
     void scan(int from, int until, Visit visit);
-    int find_end();
+    const Ends& find_ends();
     bool shows(const ogg_page& page);
-    bool is_followed(const ogg_page& page);
+    Sequel what_follows(const ogg_page& page);
     std::optional<ogg_page> page_right_after();
     bool holds_packet(const ogg_page& page);
     std::int64_t open_packet_before(const ogg_page& page, std::int64_t limit);
@@ -81,7 +91,7 @@ private:
     /// From the position on to here lies a page to show, or else bytes that read as zero.
     int stretch_end_ = 0;
     std::vector<std::uint8_t> shown_page_;
-    std::optional<int> end_;
+    std::optional<Ends> ends_;
     bool failed_ = false;
     /// By serial number.
     std::map<int, Lookahead> lookaheads_;
