@@ -302,6 +302,36 @@ std::vector<std::string> split_into_pages(std::string_view file) {
     return pages;
 }
 
+/// The packets of a file of one stream on pages anew, each as full as it goes: the first sound
+/// packets share a page with the setup, and packets go on from page to page.
+std::string on_full_pages(std::string_view file) {
+    ogg_sync_state sync;
+    ogg_sync_init(&sync);
+    std::ranges::copy(file, ogg_sync_buffer(&sync, std::ssize(file)));
+    ogg_sync_wrote(&sync, std::ssize(file));
+    ogg_stream_state in;
+    ogg_stream_state out;
+    ogg_page page;
+    ogg_sync_pageout(&sync, &page);
+    ogg_stream_init(&in, ogg_page_serialno(&page));
+    ogg_stream_init(&out, ogg_page_serialno(&page));
+    do {
+        ogg_stream_pagein(&in, &page);
+        for (ogg_packet packet; ogg_stream_packetout(&in, &packet) == 1;)
+            ogg_stream_packetin(&out, &packet);
+    } while (ogg_sync_pageout(&sync, &page) == 1);
+
+    std::string paged;
+    for (ogg_page made; ogg_stream_flush_fill(&out, &made, 1 << 20);) {
+        paged.append(reinterpret_cast<const char*>(made.header), made.header_len);
+        paged.append(reinterpret_cast<const char*>(made.body), made.body_len);
+    }
+    ogg_stream_clear(&out);
+    ogg_stream_clear(&in);
+    ogg_sync_clear(&sync);
+    return paged;
+}
+
 /// The page with its flags, granule or serial number changed, and its checksum made anew.
 std::string changed(std::string page, std::optional<std::uint8_t> flags,
                     std::optional<std::int64_t> granule = {},
@@ -400,6 +430,8 @@ TEST_F(Vorbis, PlaysAllThatTremorAlonePlaysSafely) {
 
     const std::pair<std::string_view, std::string> cases[] = {
         {"the tune", tune},
+        {"its packets on pages as full as they go",
+         on_full_pages(encode_sweep({"rich", "sox -R in.wav -C 10 -t ogg out"}, 10))},
         {"its first sound page flagged as first",
          edited([&](auto& copy) { copy[first_sound] = changed(copy[first_sound], first); })},
         {"every page flagged as first", edited([&](auto& copy) {

@@ -16,6 +16,9 @@ constexpr int lead_in = 1;
 /// streams than that at once is searched again.
 constexpr std::size_t most_lookaheads = 64;
 
+/// A lacing value of less ends a packet.
+constexpr int segment_size = 255;
+
 OggSource& source_of(void* self) {
     return *static_cast<OggSource*>(self);
 }
@@ -30,13 +33,26 @@ bool gives_length(const ogg_page& page) {
     return ogg_page_packets(&page) > 0 && ogg_page_granulepos(&page) > 0;
 }
 
-/// Whether the page's last segment ends a packet, so that libogg holds nothing open after it.
-bool closes_packets(const ogg_page& page) {
-    const long segments = page.header[26];
-    return segments > 0 && page.header[26 + segments] < 255;
+/// The bytes of the page that begin a packet to go on after it. All of them where none ends.
+int open_bytes(const ogg_page& page) {
+    if (ogg_page_packets(&page) == 0) return static_cast<int>(page.body_len);
+    int open = 0;
+    for (const unsigned char* lacing = page.header + 27 + page.header[26];
+         lacing[-1] == segment_size; --lacing)
+        open += segment_size;
+    return open;
 }
 
 } // namespace
+
+int continuing_bytes(const ogg_page& page) {
+    int bytes = 0;
+    for (const unsigned char* lacing = page.header + 27; lacing < page.header + page.header_len;) {
+        bytes += *lacing;
+        if (*lacing++ < segment_size) break;
+    }
+    return bytes;
+}
 
 const ov_callbacks OggSource::callbacks{
     .read_func =
@@ -267,19 +283,19 @@ bool OggSource::holds_packet(const ogg_page& page) {
                               : trail->second.page_number + 1 == page_number
                                   ? trail->second.open_packet
                                   : 0;
-    const std::int64_t held = open + page.body_len;
-    trails_[limit->first] = {page_number, closes_packets(page) ? 0 : held};
+    const std::int64_t held = open + continuing_bytes(page);
+    trails_[limit->first] = {page_number, ogg_page_packets(&page) > 0 ? open_bytes(page) : held};
     return held <= limit->second;
 }
 
 /// What the pages of the stream before this one leave open of a packet, as far as it can matter:
-/// counted back to the last that closes its packets, or to a page out of sequence.
+/// counted back to the last on which a packet ends, or to a page out of sequence.
 std::int64_t OggSource::open_packet_before(const ogg_page& page, std::int64_t limit) {
     constexpr int piece = 1 << 16;
     struct Earlier {
         long page_number;
-        long body_size;
-        bool closes;
+        int open_bytes;
+        bool ends_packet;
     };
     const int serial_number = ogg_page_serialno(&page);
     long expected = ogg_page_pageno(&page) - 1;
@@ -288,14 +304,15 @@ std::int64_t OggSource::open_packet_before(const ogg_page& page, std::int64_t li
         std::vector<Earlier> earlier;
         scan(std::max(until - piece, 0), until, [&](const ogg_page& found, int) {
             if (ogg_page_serialno(&found) == serial_number)
-                earlier.push_back({ogg_page_pageno(&found), found.body_len, closes_packets(found)});
+                earlier.push_back(
+                    {ogg_page_pageno(&found), open_bytes(found), ogg_page_packets(&found) > 0});
             return true;
         });
         std::ranges::reverse(earlier);
         for (const Earlier& found : earlier) {
-            if (found.page_number != expected-- || found.closes) return open;
-            open += found.body_size;
-            if (open > limit) return open;
+            if (found.page_number != expected--) return open;
+            open += found.open_bytes;
+            if (found.ends_packet || open > limit) return open;
         }
     }
     return open;

@@ -8,6 +8,10 @@
 
 namespace audio {
 
+/// The bytes of the page that go on with a packet begun before it: up to the end of the first that
+/// ends on it, or all of them.
+int continuing_bytes(const ogg_page& page);
+
 /// An Ogg file as Tremor reads it, through `callbacks` with this as the data source.
 ///
 /// From wherever Tremor reads, this finds the pages as libogg will find them, and shows Tremor only

@@ -213,10 +213,13 @@ bool Rehearsal::fetch_headers(SerialNumbers& serial_numbers) {
 }
 
 /// Gives libogg the page as Tremor does, unless the packet that it puts together could then hold
-/// more than that.
+/// more than that. The packets that it holds whole are taken out before long.
 bool Rehearsal::page_in(ogg_page& page, std::int64_t most_open) {
-    const std::int64_t open = stream_.body_fill - stream_.body_returned;
-    if (open + page.body_len > most_open) return false;
+    std::int64_t open = 0;
+    for (long at = stream_.lacing_fill;
+         at > stream_.lacing_returned && (stream_.lacing_vals[at - 1] & 0xff) == 255; --at)
+        open += 255;
+    if (open + continuing_bytes(page) > most_open) return false;
     ogg_stream_pagein(&stream_, &page);
     return true;
 }
