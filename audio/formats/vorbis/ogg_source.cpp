@@ -203,7 +203,7 @@ const OggSource::Ends& OggSource::find_ends() {
             return true;
         });
     }
-    if (!last) return ends_.emplace(file_end, 0);
+    if (!last) return ends_.emplace(Ends{file_end, 0});
 
     bool is_followed_by_stream = false;
     scan(last->end, window_.size(), [&](const ogg_page& page, int) {
@@ -211,7 +211,7 @@ const OggSource::Ends& OggSource::find_ends() {
             ogg_page_bos(&page) && ogg_page_serialno(&page) != last->serial_number;
         return !is_followed_by_stream;
     });
-    return ends_.emplace(is_followed_by_stream ? file_end : last->end, last->end);
+    return ends_.emplace(Ends{is_followed_by_stream ? file_end : last->end, last->end});
 }
 
 /// A page on which no packet ends is of use where a later page of its stream ends one. Where the
