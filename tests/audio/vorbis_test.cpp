@@ -475,6 +475,8 @@ TEST_F(Vorbis, PlaysAllThatTremorAlonePlaysSafely) {
          }) + with_serial_number(second, 1)},
         {"a chain whose second stream's pages all claim to end none",
          tune + joined(second_of_no_ends)},
+        {"a chain whose first stream's pages all claim to end none",
+         edited(claim_no_packet_ends) + with_serial_number(second, 1)},
         {"a stream again after another", tune + with_serial_number(second, 1) + tune},
         {"a stream again after another, then a third",
          tune + with_serial_number(second, 1) + tune + with_serial_number(second, 2)},

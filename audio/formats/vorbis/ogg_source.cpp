@@ -12,9 +12,9 @@ namespace {
 /// then goes on reading, and can be stopped. With a page at offset 0 it would spin without a read.
 constexpr int lead_in = 1;
 
-/// What is remembered of the pages after those of streams on which no packet ends. A file of more
+/// What is remembered of the pages around those of streams on which no packet ends. A file of more
 /// streams than that at once is searched again.
-constexpr std::size_t most_lookaheads = 64;
+constexpr std::size_t most_searched_streams = 64;
 
 /// A lacing value of less ends a packet.
 constexpr int segment_size = 255;
@@ -214,15 +214,16 @@ const OggSource::Ends& OggSource::find_ends() {
     return ends_.emplace(Ends{is_followed_by_stream ? file_end : last->end, last->end});
 }
 
-/// A page on which no packet ends is of use where a later page of its stream ends one. Where the
-/// file ends before, it is shown after the last page that gives a length, since Tremor would take
-/// the stream's length from it.
+/// A page on which no packet ends is of use where a later page of its stream ends one. Else Tremor
+/// would take the stream's length from it. Where the file ends first, it is shown after the last
+/// page that gives a length. Elsewhere it is hidden where an earlier page of the stream gives one.
 bool OggSource::shows(const ogg_page& page) {
     if (!holds_packet(page)) return false;
     if (ends_packet(page)) return true;
     const Sequel sequel = what_follows(page);
-    return sequel == Sequel::packet_end ||
-           (sequel == Sequel::nothing && position_ >= find_ends().last_length);
+    if (sequel == Sequel::packet_end) return true;
+    if (sequel == Sequel::nothing && position_ >= find_ends().last_length) return true;
+    return !has_length_before(page);
 }
 
 /// To Tremor, a page of the stream flagged as the first of one is one more page.
@@ -237,7 +238,7 @@ OggSource::Sequel OggSource::what_follows(const ogg_page& page) {
     if (const auto next = page_right_after())
         if (const auto sequel = sequel_in(*next)) return *sequel;
 
-    if (lookaheads_.size() == most_lookaheads && !lookaheads_.contains(serial_number))
+    if (lookaheads_.size() == most_searched_streams && !lookaheads_.contains(serial_number))
         lookaheads_.clear();
     Lookahead& known = lookaheads_[serial_number];
     if (position_ >= known.from && position_ < known.to) return known.sequel;
@@ -250,6 +251,31 @@ OggSource::Sequel OggSource::what_follows(const ogg_page& page) {
         return !sequel;
     });
     return known.sequel;
+}
+
+/// What was found for an earlier page of the stream holds unless a page in between tells otherwise,
+/// so that the search back goes no further than that.
+bool OggSource::has_length_before(const ogg_page& page) {
+    constexpr int piece = 1 << 16;
+    const int serial_number = ogg_page_serialno(&page);
+    if (lookbehinds_.size() == most_searched_streams && !lookbehinds_.contains(serial_number))
+        lookbehinds_.clear();
+    Lookbehind& known = lookbehinds_[serial_number];
+    if (known.at >= position_) known = {};
+
+    std::optional<bool> found;
+    for (int until = position_; !found && until > known.at && !failed_; until -= piece) {
+        // The last of the stream's pages that either gives a length or is its first tells.
+        scan(std::max(until - piece, known.at), until, [&](const ogg_page& earlier, int) {
+            const bool tells = gives_length(earlier) || ogg_page_bos(&earlier);
+            if (tells && ogg_page_serialno(&earlier) == serial_number)
+                found = gives_length(earlier);
+            return true;
+        });
+    }
+    const bool has_length = found.value_or(known.has_length);
+    known = {position_, has_length && !ogg_page_bos(&page)};
+    return has_length;
 }
 
 /// What libogg finds next in the file from where the source has got to: a page, bytes to skip,

@@ -49,6 +49,14 @@ private:
         Sequel sequel = Sequel::nothing;
     };
 
+    /// What was found before a page of a stream: whether one of its pages since its first gives a
+    /// length.
+    struct Lookbehind {
+        int at = 0;
+        /// For the pages after it.
+        bool has_length = false;
+    };
+
     struct Ends {
         /// Where the file ends for Tremor.
         int told = 0;
@@ -80,6 +88,7 @@ private:
     const Ends& find_ends();
     bool shows(const ogg_page& page);
     Sequel what_follows(const ogg_page& page);
+    bool has_length_before(const ogg_page& page);
     std::optional<ogg_page> page_right_after();
     bool holds_packet(const ogg_page& page);
     std::int64_t open_packet_before(const ogg_page& page, std::int64_t limit);
@@ -99,6 +108,7 @@ private:
     bool failed_ = false;
     /// By serial number.
     std::map<int, Lookahead> lookaheads_;
+    std::map<int, Lookbehind> lookbehinds_;
     std::map<int, std::int64_t> longest_packets_;
     std::map<int, Trail> trails_;
 };
