@@ -473,6 +473,9 @@ TEST_F(Vorbis, PlaysAllThatTremorAlonePlaysSafely) {
          edited([&](auto& copy) {
              copy[first_sound] = changed(copy[first_sound], {}, std::int64_t{1} << 58);
          }) + with_serial_number(second, 1)},
+        {"a chain whose first stream's last page claims to end none",
+         edited([&](auto& copy) { claim_no_packet_ends(std::span(copy).last(1)); }) +
+             with_serial_number(second, 1)},
         {"a chain whose second stream's pages all claim to end none",
          tune + joined(second_of_no_ends)},
         {"a chain whose first stream's pages all claim to end none",

@@ -12,9 +12,9 @@ namespace {
 /// then goes on reading, and can be stopped. With a page at offset 0 it would spin without a read.
 constexpr int lead_in = 1;
 
-/// What is remembered of the pages around those of streams on which no packet ends. A file of more
+/// What is remembered of the pages after those of streams on which no packet ends. A file of more
 /// streams than that at once is searched again.
-constexpr std::size_t most_searched_streams = 64;
+constexpr std::size_t most_lookaheads = 64;
 
 /// A lacing value of less ends a packet.
 constexpr int segment_size = 255;
@@ -23,9 +23,9 @@ OggSource& source_of(void* self) {
     return *static_cast<OggSource*>(self);
 }
 
-/// A granule of -1 says that no packet ends on the page.
+/// Whether a packet ends on the page, whatever its granule says.
 bool ends_packet(const ogg_page& page) {
-    return ogg_page_packets(&page) > 0 && ogg_page_granulepos(&page) != -1;
+    return ogg_page_packets(&page) > 0;
 }
 
 /// Whether Tremor could take a stream's length from the page.
@@ -35,7 +35,7 @@ bool gives_length(const ogg_page& page) {
 
 /// The bytes of the page that begin a packet to go on after it. All of them where none ends.
 int open_bytes(const ogg_page& page) {
-    if (ogg_page_packets(&page) == 0) return static_cast<int>(page.body_len);
+    if (!ends_packet(page)) return static_cast<int>(page.body_len);
     int open = 0;
     for (const unsigned char* lacing = page.header + 27 + page.header[26];
          lacing[-1] == segment_size; --lacing)
@@ -116,7 +116,7 @@ std::size_t OggSource::fail() {
 void OggSource::seek(std::int64_t offset, int whence) {
     if (whence == SEEK_SET) offset -= lead_in;
     if (whence == SEEK_CUR) offset += position_;
-    if (whence == SEEK_END) offset += find_ends().told;
+    if (whence == SEEK_END) offset += find_end();
     position_ = static_cast<int>(std::clamp<std::int64_t>(offset, -lead_in, window_.size()));
     fed_ = stretch_end_ = std::max(position_, 0);
     shown_page_.clear();
@@ -186,9 +186,9 @@ void OggSource::scan(int from, int until, Visit visit) {
 /// claim none are played, but not counted. Where another stream begins after that page, Tremor is
 /// to find it, and the end is the file's. Tremor's own search backwards from the end would read
 /// what follows once more for each piece further back, and this reads it once.
-const OggSource::Ends& OggSource::find_ends() {
+int OggSource::find_end() {
     constexpr int piece = 1 << 16;
-    if (ends_) return *ends_;
+    if (end_) return *end_;
     struct Last {
         int end;
         int serial_number;
@@ -203,7 +203,7 @@ const OggSource::Ends& OggSource::find_ends() {
             return true;
         });
     }
-    if (!last) return ends_.emplace(Ends{file_end, 0});
+    if (!last) return *(end_ = file_end);
 
     bool is_followed_by_stream = false;
     scan(last->end, window_.size(), [&](const ogg_page& page, int) {
@@ -211,71 +211,41 @@ const OggSource::Ends& OggSource::find_ends() {
             ogg_page_bos(&page) && ogg_page_serialno(&page) != last->serial_number;
         return !is_followed_by_stream;
     });
-    return ends_.emplace(Ends{is_followed_by_stream ? file_end : last->end, last->end});
+    return *(end_ = is_followed_by_stream ? file_end : last->end);
 }
 
-/// A page on which no packet ends is of use where a later page of its stream ends one. Else Tremor
-/// would take the stream's length from it. Where the file ends first, it is shown after the last
-/// page that gives a length. Elsewhere it is hidden where an earlier page of the stream gives one.
+/// A page on which no packet ends is of use only where a later page of its stream ends one.
 bool OggSource::shows(const ogg_page& page) {
-    if (!holds_packet(page)) return false;
-    if (ends_packet(page)) return true;
-    const Sequel sequel = what_follows(page);
-    if (sequel == Sequel::packet_end) return true;
-    if (sequel == Sequel::nothing && position_ >= find_ends().last_length) return true;
-    return !has_length_before(page);
+    return holds_packet(page) && (ends_packet(page) || is_followed(page));
 }
 
-/// To Tremor, a page of the stream flagged as the first of one is one more page.
-OggSource::Sequel OggSource::what_follows(const ogg_page& page) {
+/// Whether a later page of the stream ends a packet, before another stream begins or the file
+/// ends. Else the page's packet is never whole, and Tremor would take the stream's length from the
+/// page, which has none. To Tremor, a page of the stream flagged as the first of one is one more
+/// page.
+bool OggSource::is_followed(const ogg_page& page) {
     const int serial_number = ogg_page_serialno(&page);
-    const auto sequel_in = [&](const ogg_page& later) -> std::optional<Sequel> {
-        if (ogg_page_serialno(&later) == serial_number)
-            return ends_packet(later) ? std::optional(Sequel::packet_end) : std::nullopt;
-        return ogg_page_bos(&later) ? std::optional(Sequel::other_stream) : std::nullopt;
+    const auto settles = [&](const ogg_page& later) {
+        const bool is_of_stream = ogg_page_serialno(&later) == serial_number;
+        return is_of_stream ? ends_packet(later) : ogg_page_bos(&later);
     };
     // The page after often tells, as where the first pages of many streams follow each other.
-    if (const auto next = page_right_after())
-        if (const auto sequel = sequel_in(*next)) return *sequel;
+    if (const auto next = page_right_after(); next && settles(*next))
+        return ogg_page_serialno(&*next) == serial_number;
 
-    if (lookaheads_.size() == most_searched_streams && !lookaheads_.contains(serial_number))
+    if (lookaheads_.size() == most_lookaheads && !lookaheads_.contains(serial_number))
         lookaheads_.clear();
     Lookahead& known = lookaheads_[serial_number];
-    if (position_ >= known.from && position_ < known.to) return known.sequel;
+    if (position_ >= known.from && position_ < known.to) return known.is_followed;
 
     // What is found holds for the stream's pages up to where the search stopped.
-    known = {position_, window_.size(), Sequel::nothing};
+    known = {position_, window_.size(), false};
     scan(stretch_end_, window_.size(), [&](const ogg_page& later, int at) {
-        const auto sequel = sequel_in(later);
-        if (sequel) known = {position_, at, *sequel};
-        return !sequel;
+        if (!settles(later)) return true;
+        known = {position_, at, ogg_page_serialno(&later) == serial_number};
+        return false;
     });
-    return known.sequel;
-}
-
-/// What was found for an earlier page of the stream holds unless a page in between tells otherwise,
-/// so that the search back goes no further than that.
-bool OggSource::has_length_before(const ogg_page& page) {
-    constexpr int piece = 1 << 16;
-    const int serial_number = ogg_page_serialno(&page);
-    if (lookbehinds_.size() == most_searched_streams && !lookbehinds_.contains(serial_number))
-        lookbehinds_.clear();
-    Lookbehind& known = lookbehinds_[serial_number];
-    if (known.at >= position_) known = {};
-
-    std::optional<bool> found;
-    for (int until = position_; !found && until > known.at && !failed_; until -= piece) {
-        // The last of the stream's pages that either gives a length or is its first tells.
-        scan(std::max(until - piece, known.at), until, [&](const ogg_page& earlier, int) {
-            const bool tells = gives_length(earlier) || ogg_page_bos(&earlier);
-            if (tells && ogg_page_serialno(&earlier) == serial_number)
-                found = gives_length(earlier);
-            return true;
-        });
-    }
-    const bool has_length = found.value_or(known.has_length);
-    known = {position_, has_length && !ogg_page_bos(&page)};
-    return has_length;
+    return known.is_followed;
 }
 
 /// What libogg finds next in the file from where the source has got to: a page, bytes to skip,
@@ -310,7 +280,7 @@ bool OggSource::holds_packet(const ogg_page& page) {
                                   ? trail->second.open_packet
                                   : 0;
     const std::int64_t held = open + continuing_bytes(page);
-    trails_[limit->first] = {page_number, ogg_page_packets(&page) > 0 ? open_bytes(page) : held};
+    trails_[limit->first] = {page_number, ends_packet(page) ? open_bytes(page) : held};
     return held <= limit->second;
 }
 
@@ -330,8 +300,7 @@ std::int64_t OggSource::open_packet_before(const ogg_page& page, std::int64_t li
         std::vector<Earlier> earlier;
         scan(std::max(until - piece, 0), until, [&](const ogg_page& found, int) {
             if (ogg_page_serialno(&found) == serial_number)
-                earlier.push_back(
-                    {ogg_page_pageno(&found), open_bytes(found), ogg_page_packets(&found) > 0});
+                earlier.push_back({ogg_page_pageno(&found), open_bytes(found), ends_packet(found)});
             return true;
         });
         std::ranges::reverse(earlier);

@@ -14,11 +14,11 @@ int continuing_bytes(const ogg_page& page);
 
 /// An Ogg file as Tremor reads it, through `callbacks` with this as the data source.
 ///
-/// From wherever Tremor reads, this finds the pages as libogg will find them, and shows Tremor only
-/// those of a shape that Tremor copes with: every other byte reads as zero, which libogg passes
-/// over. What is shown from an offset on depends on the file alone, never on what was read
-/// before, so that Tremor's searches find what they found before. Headers are vetted before
-/// Tremor is let at the file, by a VorbisChain.
+/// From wherever Tremor reads, this finds the pages as libogg will find them, and shows Tremor
+/// those that can be of use to it: every other byte reads as zero, which libogg passes over. What
+/// is shown from an offset on depends on the file alone, never on what was read before, so that
+/// Tremor's searches find what they found before. Headers are vetted before Tremor is let at the
+/// file, by a VorbisChain.
 ///
 /// Once `limit_packets` has named the streams that Tremor plays, a page of one of them is hidden
 /// that could let libogg in Tremor hold more of a packet than the stream can need. libogg then
@@ -38,30 +38,12 @@ public:
     bool has_failed() const { return failed_; }
 
 private:
-    /// What comes after a page of a stream on which no packet ends.
-    enum class Sequel { packet_end, other_stream, nothing };
-
-    /// What was found after the pages of a stream from an offset on.
+    /// What was found after a page of a stream on which no packet ends.
     struct Lookahead {
         int from = 0;
         /// Where a page ends a packet of the stream, or begins another, or the file ends.
         int to = 0;
-        Sequel sequel = Sequel::nothing;
-    };
-
-    /// What was found before a page of a stream: whether one of its pages since its first gives a
-    /// length.
-    struct Lookbehind {
-        int at = 0;
-        /// For the pages after it.
-        bool has_length = false;
-    };
-
-    struct Ends {
-        /// Where the file ends for Tremor.
-        int told = 0;
-        /// Where the last page ends from which Tremor could take a stream's length.
-        int last_length = 0;
+        bool is_followed = false;
     };
 
     /// The last page of a stream found since the last seek.
@@ -85,10 +67,9 @@ private:
     bool feed(ogg_sync_state& sync, int& fed, int limit);
     template <typename Visit>
     void scan(int from, int until, Visit visit);
-    const Ends& find_ends();
+    int find_end();
     bool shows(const ogg_page& page);
-    Sequel what_follows(const ogg_page& page);
-    bool has_length_before(const ogg_page& page);
+    bool is_followed(const ogg_page& page);
     std::optional<ogg_page> page_right_after();
     bool holds_packet(const ogg_page& page);
     std::int64_t open_packet_before(const ogg_page& page, std::int64_t limit);
@@ -104,11 +85,10 @@ private:
     /// From the position on to here lies a page to show, or else bytes that read as zero.
     int stretch_end_ = 0;
     std::vector<std::uint8_t> shown_page_;
-    std::optional<Ends> ends_;
+    std::optional<int> end_;
     bool failed_ = false;
     /// By serial number.
     std::map<int, Lookahead> lookaheads_;
-    std::map<int, Lookbehind> lookbehinds_;
     std::map<int, std::int64_t> longest_packets_;
     std::map<int, Trail> trails_;
 };
