@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 
 namespace audio {
 namespace {
@@ -161,7 +162,7 @@ bool OggSource::feed(ogg_sync_state& sync, int& fed, int limit) {
     const auto bytes =
         view.first(std::clamp<std::size_t>(limit - fed, 0, std::min(view.size(), piece)));
     if (bytes.empty()) return false;
-    std::ranges::copy(bytes, ogg_sync_buffer(&sync, std::ssize(bytes)));
+    std::memcpy(ogg_sync_buffer(&sync, std::ssize(bytes)), bytes.data(), bytes.size());
     ogg_sync_wrote(&sync, std::ssize(bytes));
     fed += static_cast<int>(bytes.size());
     return true;
