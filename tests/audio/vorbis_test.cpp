@@ -349,6 +349,14 @@ std::string changed(std::string page, std::optional<std::uint8_t> flags,
     return page;
 }
 
+/// The page with its bytes as one packet that goes on after it, whatever its granule says.
+std::string running_on(const std::string& page) {
+    const int segments = static_cast<std::uint8_t>(page[26]);
+    std::string body = page.substr(27 + segments);
+    body.resize(std::size_t{255} * segments, '\0');
+    return changed(page.substr(0, 27) + std::string(segments, '\xFF') + body, {});
+}
+
 std::string joined(const std::vector<std::string>& pages) {
     return std::accumulate(pages.begin(), pages.end(), std::string());
 }
@@ -465,6 +473,8 @@ TEST_F(Vorbis, PlaysAllThatTremorAlonePlaysSafely) {
          edited([&](auto& copy) { copy[middle] = changed(copy[middle], {}, -1); })},
         {"its last pages claiming to end none",
          edited([&](auto& copy) { claim_no_packet_ends(std::span(copy).last(2)); })},
+        {"its last page going on into a packet that never ends",
+         edited([&](auto& copy) { copy.back() = running_on(copy.back()); })},
         {"every page but the first claiming to end none",
          edited([&](auto& copy) { claim_no_packet_ends(std::span(copy).subspan(1)); })},
         {"a granule that jumps to the largest",
@@ -475,6 +485,9 @@ TEST_F(Vorbis, PlaysAllThatTremorAlonePlaysSafely) {
          }) + with_serial_number(second, 1)},
         {"a chain whose first stream's last page claims to end none",
          edited([&](auto& copy) { claim_no_packet_ends(std::span(copy).last(1)); }) +
+             with_serial_number(second, 1)},
+        {"a chain whose first stream's last page goes on into a packet that never ends",
+         edited([&](auto& copy) { copy.back() = running_on(copy.back()); }) +
              with_serial_number(second, 1)},
         {"a chain whose second stream's pages all claim to end none",
          tune + joined(second_of_no_ends)},

@@ -13,8 +13,8 @@ namespace {
 /// then goes on reading, and can be stopped. With a page at offset 0 it would spin without a read.
 constexpr int lead_in = 1;
 
-/// What is remembered of the pages after those of streams on which no packet ends. A file of more
-/// streams than that at once is searched again.
+/// What is remembered of the pages after those of streams that are of no use by themselves. A file
+/// of more streams than that at once is searched again.
 constexpr std::size_t most_lookaheads = 64;
 
 /// A lacing value of less ends a packet.
@@ -29,9 +29,15 @@ bool ends_packet(const ogg_page& page) {
     return ogg_page_packets(&page) > 0;
 }
 
-/// Whether Tremor could take a stream's length from the page.
+/// Whether Tremor could take a stream's length from the page. It takes the granule of the stream's
+/// last page, whatever ends on it.
 bool gives_length(const ogg_page& page) {
-    return ogg_page_packets(&page) > 0 && ogg_page_granulepos(&page) > 0;
+    return ogg_page_granulepos(&page) > 0;
+}
+
+/// Whether the page is of use to Tremor by itself.
+bool is_of_use(const ogg_page& page) {
+    return ends_packet(page) || gives_length(page);
 }
 
 /// The bytes of the page that begin a packet to go on after it. All of them where none ends.
@@ -215,20 +221,20 @@ int OggSource::find_end() {
     return *(end_ = is_followed_by_stream ? file_end : last->end);
 }
 
-/// A page on which no packet ends is of use only where a later page of its stream ends one.
+/// A page that ends no packet and gives no length is of use only where a later page of its stream
+/// is of use.
 bool OggSource::shows(const ogg_page& page) {
-    return holds_packet(page) && (ends_packet(page) || is_followed(page));
+    return holds_packet(page) && (is_of_use(page) || is_followed(page));
 }
 
-/// Whether a later page of the stream ends a packet, before another stream begins or the file
-/// ends. Else the page's packet is never whole, and Tremor would take the stream's length from the
-/// page, which has none. To Tremor, a page of the stream flagged as the first of one is one more
-/// page.
+/// Whether a later page of the stream is of use, before another stream begins or the file ends.
+/// Else the page's packet is never whole, and Tremor would take the stream's length from the page,
+/// which has none. To Tremor, a page of the stream flagged as the first of one is one more page.
 bool OggSource::is_followed(const ogg_page& page) {
     const int serial_number = ogg_page_serialno(&page);
     const auto settles = [&](const ogg_page& later) {
         const bool is_of_stream = ogg_page_serialno(&later) == serial_number;
-        return is_of_stream ? ends_packet(later) : ogg_page_bos(&later);
+        return is_of_stream ? is_of_use(later) : ogg_page_bos(&later);
     };
     // The page after often tells, as where the first pages of many streams follow each other.
     if (const auto next = page_right_after(); next && settles(*next))

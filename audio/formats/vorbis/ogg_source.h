@@ -38,10 +38,10 @@ public:
     bool has_failed() const { return failed_; }
 
 private:
-    /// What was found after a page of a stream on which no packet ends.
+    /// What was found after a page of a stream that is of no use by itself.
     struct Lookahead {
         int from = 0;
-        /// Where a page ends a packet of the stream, or begins another, or the file ends.
+        /// Where a page of the stream is of use, or another stream begins, or the file ends.
         int to = 0;
         bool is_followed = false;
     };
