@@ -31,16 +31,18 @@ DecoderVorbis::~DecoderVorbis() {
     ov_clear(&state_);
 }
 
-/// Tremor opens the file only once its opening has been gone through without it, which it then
-/// repeats with no more work than that, and so without a limit.
+/// Tremor opens the file only once its opening has been gone through without it. It must then read
+/// just what was read there, so it parses only the headers that were vetted, and so it does no
+/// more work than was done there, without a limit.
 bool DecoderVorbis::open() {
     auto chain = VorbisChain::search(source_);
-    if (!chain) return false;
+    if (!chain || !source_.repeat_recorded_reads()) return false;
     {
         const WorkLimit::Pause pause;
         if (ov_open_callbacks(&source_, &state_, nullptr, 0, OggSource::callbacks) != 0)
             return false;
     }
+    if (!source_.end_recorded_reads()) return false;
     source_.limit_packets(std::move(chain->longest_packets));
     // Tremor opens a chain at its second stream. From the first byte on, it plays the first stream
     // even where its granules leave it no length.
@@ -52,10 +54,23 @@ PCMData DecoderVorbis::decode(int frames) {
     return read_bytes(std::max(room, smallest_read_bytes));
 }
 
-// ov_pcm_seek() would take the last stretch without decoding it, and in doing so uses freed memory
-// after a packet that it cannot decode.
+// Tremor's own searches for a frame assume a sound file: one ends on a page that it has read before
+// it looked further. So the page to start from is found on what Tremor is shown, and Tremor goes
+// there as at the end of its opening, then decodes on to the frame.
 bool DecoderVorbis::seek_decoder(int frame) {
-    if (ov_pcm_seek_page(&state_, frame) != 0) throw DecoderAbandoned{};
+    int stream = static_cast<int>(ov_streams(&state_));
+    std::int64_t before = ov_pcm_total(&state_, all_streams);
+    do {
+        before -= ov_pcm_total(&state_, --stream);
+    } while (stream > 0 && frame < before);
+    // Tremor counts a stream's frames from its first granule.
+    const std::int64_t into = frame - before;
+    const std::int64_t first = state_.pcmlengths[stream * 2];
+    const std::int64_t granule = first > INT64_MAX - into ? INT64_MAX : first + into;
+    const auto page = source_.page_before(static_cast<int>(state_.serialnos[stream]), granule,
+                                          state_.dataoffsets[stream], state_.offsets[stream + 1]);
+    if (ov_raw_seek(&state_, page.value_or(state_.dataoffsets[stream])) != 0)
+        throw DecoderAbandoned{};
     take_position_from_tremor();
     while (position_ < frame) {
         const int frame_size = ov_info(&state_, current_stream)->channels * 2;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <random>
 
 namespace audio {
 namespace {
@@ -13,31 +14,33 @@ namespace {
 /// then goes on reading, and can be stopped. With a page at offset 0 it would spin without a read.
 constexpr int lead_in = 1;
 
-/// What is remembered of the pages after those of streams that are of no use by themselves. A file
-/// of more streams than that at once is searched again.
-constexpr std::size_t most_lookaheads = 64;
-
 /// A lacing value of less ends a packet.
 constexpr int segment_size = 255;
+
+/// The hash of a read's bytes is their polynomial, in words, at a point that the file cannot know.
+/// Two different reads of n words agree at no more than n of the prime's points.
+constexpr std::uint64_t hash_prime = (std::uint64_t{1} << 61) - 1;
 
 OggSource& source_of(void* self) {
     return *static_cast<OggSource*>(self);
 }
 
-/// Whether a packet ends on the page, whatever its granule says.
-bool ends_packet(const ogg_page& page) {
-    return ogg_page_packets(&page) > 0;
+std::uint64_t hash_of(std::span<const std::uint8_t> bytes, std::uint64_t point) {
+    __extension__ using Wide = unsigned __int128;
+    const auto reduce = [](Wide value) { return (value & hash_prime) + (value >> 61); };
+    std::uint64_t hash = 1;
+    for (std::size_t at = 0; at < bytes.size(); at += 4) {
+        std::uint32_t word = 0;
+        std::memcpy(&word, bytes.data() + at, std::min<std::size_t>(4, bytes.size() - at));
+        hash = static_cast<std::uint64_t>(reduce(reduce(Wide{hash} * point + word)));
+        if (hash >= hash_prime) hash -= hash_prime;
+    }
+    return hash;
 }
 
-/// Whether Tremor could take a stream's length from the page. It takes the granule of the stream's
-/// last page, whatever ends on it.
-bool gives_length(const ogg_page& page) {
-    return ogg_page_granulepos(&page) > 0;
-}
-
-/// Whether the page is of use to Tremor by itself.
-bool is_of_use(const ogg_page& page) {
-    return ends_packet(page) || gives_length(page);
+std::uint64_t random_point() {
+    std::random_device device;
+    return std::uniform_int_distribution<std::uint64_t>(1, hash_prime - 1)(device);
 }
 
 /// The bytes of the page that begin a packet to go on after it. All of them where none ends.
@@ -75,14 +78,43 @@ const ov_callbacks OggSource::callbacks{
     .tell_func = [](void* self) -> long { return long{lead_in} + source_of(self).position_; },
 };
 
-OggSource::OggSource(os::File& file) : window_(file), position_(-lead_in) {
+OggSource::OggSource(os::File& file)
+    : pages_(file), position_(-lead_in), hash_point_(random_point()) {
     ogg_sync_init(&sync_);
-    ogg_sync_init(&search_);
 }
 
 OggSource::~OggSource() {
-    ogg_sync_clear(&search_);
     ogg_sync_clear(&sync_);
+}
+
+void OggSource::record_reads() {
+    reads_ = Reads::recorded;
+    record_.clear();
+}
+
+bool OggSource::repeat_recorded_reads() {
+    reads_ = Reads::repeated;
+    next_read_ = 0;
+    next_of_run_ = 0;
+    std::vector<std::uint8_t> bytes;
+    for (const Read& recorded : record_) {
+        for (int i = 0; i < recorded.count && !failed_; ++i) {
+            const int offset = recorded.offset + i * recorded.size;
+            if (offset != position_) seek(offset + lead_in, SEEK_SET);
+            bytes.resize(recorded.size);
+            read(bytes);
+        }
+    }
+    next_read_ = 0;
+    seek(0, SEEK_SET);
+    return !failed_;
+}
+
+bool OggSource::end_recorded_reads() {
+    const bool is_whole = !failed_ && next_read_ == record_.size();
+    reads_ = Reads::free;
+    record_ = {};
+    return is_whole;
 }
 
 void OggSource::limit_packets(std::map<int, std::int64_t> longest_packets) {
@@ -94,22 +126,48 @@ void OggSource::limit_packets(std::map<int, std::int64_t> longest_packets) {
 /// itself: to be vetted, and because a few tiny ones can keep Tremor busy for seconds.
 std::size_t OggSource::read(std::span<std::uint8_t> buffer) {
     if (failed_ || WorkLimit::is_reached()) return fail();
-    if (position_ < 0) {
-        buffer.front() = 0;
-        position_ = 0;
-        return lead_in;
-    }
     if (position_ == stretch_end_) find_next_stretch();
-    if (failed_) return fail();
+    if (failed_ || pages_.has_failed()) return fail();
 
     const int left = stretch_end_ - position_;
-    const auto count = std::min<std::size_t>(left, buffer.size());
-    if (shown_page_.empty())
-        std::fill_n(buffer.begin(), count, 0);
+    const auto bytes = buffer.first(std::min<std::size_t>(left, buffer.size()));
+    const bool is_zeros = shown_page_.empty();
+    if (is_zeros)
+        std::ranges::fill(bytes, 0);
     else
-        std::copy_n(shown_page_.end() - left, count, buffer.begin());
-    position_ += static_cast<int>(count);
-    return count;
+        std::copy_n(shown_page_.end() - left, bytes.size(), bytes.begin());
+    const Read read{position_, static_cast<int>(bytes.size()),
+                    is_zeros ? 0 : hash_of(bytes, hash_point_)};
+    position_ += read.size;
+    if (!is_expected(read)) return fail();
+    return bytes.size();
+}
+
+/// Keeps the read where reads are recorded. Where they are repeated, whether it is the next.
+bool OggSource::is_expected(const Read& read) {
+    const auto is_run_of = [&](const Read& run, int count) {
+        return read.hash == 0 && run.hash == 0 && read.size == run.size &&
+               read.offset == run.offset + count * run.size;
+    };
+    if (reads_ == Reads::recorded) {
+        if (!record_.empty() && is_run_of(record_.back(), record_.back().count))
+            ++record_.back().count;
+        else
+            record_.push_back(read);
+    }
+    if (reads_ != Reads::repeated) return true;
+
+    if (next_read_ == record_.size()) return false;
+    const Read& expected = record_[next_read_];
+    const bool is_same = next_of_run_ > 0
+                             ? is_run_of(expected, next_of_run_)
+                             : read.offset == expected.offset && read.size == expected.size &&
+                                   read.hash == expected.hash;
+    if (++next_of_run_ == expected.count) {
+        ++next_read_;
+        next_of_run_ = 0;
+    }
+    return is_same;
 }
 
 /// Tremor takes a read of nothing for a failure where errno is set.
@@ -119,182 +177,72 @@ std::size_t OggSource::fail() {
     return 0;
 }
 
-/// Tremor looks for pages anew after a seek, even to where it is, and so does the search here.
+/// Tremor looks for pages anew after a seek, even to where it is, and so does libogg here: from
+/// the nearest place before it where it goes on as from the file's start.
 void OggSource::seek(std::int64_t offset, int whence) {
     if (whence == SEEK_SET) offset -= lead_in;
     if (whence == SEEK_CUR) offset += position_;
-    if (whence == SEEK_END) offset += find_end();
-    position_ = static_cast<int>(std::clamp<std::int64_t>(offset, -lead_in, window_.size()));
-    fed_ = stretch_end_ = std::max(position_, 0);
+    if (whence == SEEK_END) offset += pages_.end();
+    position_ = static_cast<int>(std::clamp<std::int64_t>(offset, -lead_in, pages_.size()));
+    stretch_end_ = std::max(position_, 0);
     shown_page_.clear();
+    synced_ = fed_ = pages_.restart_before(stretch_end_);
     ogg_sync_reset(&sync_);
-    ahead_.reset();
     trails_.clear();
 }
 
+/// What libogg has passed over, reading the file from its start, reads as zero. So does a page
+/// that begins before the position, and one not to be shown.
 void OggSource::find_next_stretch() {
     shown_page_.clear();
-    for (;;) {
+    while (synced_ <= position_) {
         ogg_page page{};
-        const long size = next_in_sync(page);
-        if (size < 0) {
-            stretch_end_ = position_ + static_cast<int>(-size);
-            return;
+        const long size = ogg_sync_pageseek(&sync_, &page);
+        if (size == 0) {
+            if (pages_.feed(sync_, fed_)) continue;
+            // What is left of the file never makes a page.
+            synced_ = pages_.size();
+            break;
         }
-        if (size > 0) {
-            stretch_end_ = position_ + static_cast<int>(size);
-            if (!shows(page)) return;
+        const int at = std::exchange(synced_, synced_ + static_cast<int>(std::abs(size)));
+        if (size > 0 && at == position_ && shows(page, at, trails_)) {
             shown_page_.assign(page.header, page.header + page.header_len);
             shown_page_.insert(shown_page_.end(), page.body, page.body + page.body_len);
-            return;
-        }
-        if (!feed(sync_, fed_, window_.size())) {
-            // What is left of the file never makes a page.
-            stretch_end_ = window_.size();
-            return;
+            break;
         }
     }
-}
-
-/// Gives libogg the file's next bytes before `limit`, a few at a time, since a search often ends
-/// at the next page. False when there are none, or the storage has failed.
-bool OggSource::feed(ogg_sync_state& sync, int& fed, int limit) {
-    constexpr std::size_t piece = 1024;
-    const auto view = window_.from(fed);
-    if (window_.has_failed()) {
-        fail();
-        return false;
-    }
-    const auto bytes =
-        view.first(std::clamp<std::size_t>(limit - fed, 0, std::min(view.size(), piece)));
-    if (bytes.empty()) return false;
-    std::memcpy(ogg_sync_buffer(&sync, std::ssize(bytes)), bytes.data(), bytes.size());
-    ogg_sync_wrote(&sync, std::ssize(bytes));
-    fed += static_cast<int>(bytes.size());
-    return true;
-}
-
-/// Hands `visit` each page that libogg finds from `from` on, and its offset, until `visit` says
-/// false or the next page would begin at `until` or later.
-template <typename Visit>
-void OggSource::scan(int from, int until, Visit visit) {
-    ogg_sync_reset(&search_);
-    for (int at = from, fed = from; at < until;) {
-        ogg_page page;
-        const long size = ogg_sync_pageseek(&search_, &page);
-        if (size > 0 && !visit(page, at)) return;
-        at += static_cast<int>(std::abs(size));
-        if (size == 0 && !feed(search_, fed, window_.size())) return;
-    }
-}
-
-/// Tremor takes the length of the file's last stream from its last page before the end that it is
-/// told. That end is where the last page ends that gives a length, so that pages after it which
-/// claim none are played, but not counted. Where another stream begins after that page, Tremor is
-/// to find it, and the end is the file's. Tremor's own search backwards from the end would read
-/// what follows once more for each piece further back, and this reads it once.
-int OggSource::find_end() {
-    constexpr int piece = 1 << 16;
-    if (end_) return *end_;
-    struct Last {
-        int end;
-        int serial_number;
-    };
-    std::optional<Last> last;
-    int file_end = 0;
-    for (int until = window_.size(); !last && until > 0 && !failed_; until -= piece) {
-        scan(std::max(until - piece, 0), until, [&](const ogg_page& page, int at) {
-            const int page_end = at + static_cast<int>(page.header_len + page.body_len);
-            file_end = std::max(file_end, page_end);
-            if (gives_length(page)) last = Last{page_end, ogg_page_serialno(&page)};
-            return true;
-        });
-    }
-    if (!last) return *(end_ = file_end);
-
-    bool is_followed_by_stream = false;
-    scan(last->end, window_.size(), [&](const ogg_page& page, int) {
-        is_followed_by_stream =
-            ogg_page_bos(&page) && ogg_page_serialno(&page) != last->serial_number;
-        return !is_followed_by_stream;
-    });
-    return *(end_ = is_followed_by_stream ? file_end : last->end);
+    stretch_end_ = std::max(synced_, position_);
 }
 
 /// A page that ends no packet and gives no length is of use only where a later page of its stream
 /// is of use.
-bool OggSource::shows(const ogg_page& page) {
-    return holds_packet(page) && (is_of_use(page) || is_followed(page));
-}
-
-/// Whether a later page of the stream is of use, before another stream begins or the file ends.
-/// Else the page's packet is never whole, and Tremor would take the stream's length from the page,
-/// which has none. To Tremor, a page of the stream flagged as the first of one is one more page.
-bool OggSource::is_followed(const ogg_page& page) {
-    const int serial_number = ogg_page_serialno(&page);
-    const auto settles = [&](const ogg_page& later) {
-        const bool is_of_stream = ogg_page_serialno(&later) == serial_number;
-        return is_of_stream ? is_of_use(later) : ogg_page_bos(&later);
-    };
-    // The page after often tells, as where the first pages of many streams follow each other.
-    if (const auto next = page_right_after(); next && settles(*next))
-        return ogg_page_serialno(&*next) == serial_number;
-
-    if (lookaheads_.size() == most_lookaheads && !lookaheads_.contains(serial_number))
-        lookaheads_.clear();
-    Lookahead& known = lookaheads_[serial_number];
-    if (position_ >= known.from && position_ < known.to) return known.is_followed;
-
-    // What is found holds for the stream's pages up to where the search stopped.
-    known = {position_, window_.size(), false};
-    scan(stretch_end_, window_.size(), [&](const ogg_page& later, int at) {
-        if (!settles(later)) return true;
-        known = {position_, at, ogg_page_serialno(&later) == serial_number};
-        return false;
-    });
-    return known.is_followed;
-}
-
-/// What libogg finds next in the file from where the source has got to: a page, bytes to skip,
-/// or nothing until it is fed more.
-long OggSource::next_in_sync(ogg_page& page) {
-    if (!ahead_) return ogg_sync_pageseek(&sync_, &page);
-    page = ahead_->page;
-    return std::exchange(ahead_, std::nullopt)->size;
-}
-
-/// The page that libogg finds right after the one in hand, if it has been fed all of it.
-std::optional<ogg_page> OggSource::page_right_after() {
-    if (!ahead_) {
-        ogg_page page{};
-        const long size = ogg_sync_pageseek(&sync_, &page);
-        if (size != 0) ahead_ = {page, size};
-    }
-    return ahead_ && ahead_->size > 0 ? std::optional(ahead_->page) : std::nullopt;
+bool OggSource::shows(const ogg_page& page, int offset, Trails& trails) {
+    return holds_packet(page, offset, trails) &&
+           (is_of_use(page) || pages_.is_followed(page, offset));
 }
 
 /// Whether libogg in Tremor, fed the stream's pages of the file in sequence, would hold no more of
 /// a packet than the stream can need once it has this page. What it is fed after a seek or a page
-/// hidden is less, since libogg drops the packet that it was putting together.
-bool OggSource::holds_packet(const ogg_page& page) {
+/// hidden is less, since libogg drops the packet that it was putting together. The trails are of
+/// pages found in the file's order, up to this one.
+bool OggSource::holds_packet(const ogg_page& page, int offset, Trails& trails) {
     const auto limit = longest_packets_.find(ogg_page_serialno(&page));
     if (limit == longest_packets_.end()) return true;
 
     const long page_number = ogg_page_pageno(&page);
-    const auto trail = trails_.find(limit->first);
-    const std::int64_t open = trail == trails_.end() ? open_packet_before(page, limit->second)
-                              : trail->second.page_number + 1 == page_number
-                                  ? trail->second.open_packet
-                                  : 0;
+    const auto trail = trails.find(limit->first);
+    const std::int64_t open =
+        trail == trails.end() ? open_packet_before(page, offset, limit->second)
+        : trail->second.page_number + 1 == page_number ? trail->second.open_packet
+                                                       : 0;
     const std::int64_t held = open + continuing_bytes(page);
-    trails_[limit->first] = {page_number, ends_packet(page) ? open_bytes(page) : held};
+    trails[limit->first] = {page_number, ends_packet(page) ? open_bytes(page) : held};
     return held <= limit->second;
 }
 
 /// What the pages of the stream before this one leave open of a packet, as far as it can matter:
 /// counted back to the last on which a packet ends, or to a page out of sequence.
-std::int64_t OggSource::open_packet_before(const ogg_page& page, std::int64_t limit) {
-    constexpr int piece = 1 << 16;
+std::int64_t OggSource::open_packet_before(const ogg_page& page, int offset, std::int64_t limit) {
     struct Earlier {
         long page_number;
         int open_bytes;
@@ -303,9 +251,10 @@ std::int64_t OggSource::open_packet_before(const ogg_page& page, std::int64_t li
     const int serial_number = ogg_page_serialno(&page);
     long expected = ogg_page_pageno(&page) - 1;
     std::int64_t open = 0;
-    for (int until = position_; until > 0 && !failed_; until -= piece) {
+    for (int until = offset; until > 0 && !pages_.has_failed();) {
+        const int from = pages_.restart_before(until - 1);
         std::vector<Earlier> earlier;
-        scan(std::max(until - piece, 0), until, [&](const ogg_page& found, int) {
+        pages_.scan(from, until, [&](const ogg_page& found, int) {
             if (ogg_page_serialno(&found) == serial_number)
                 earlier.push_back({ogg_page_pageno(&found), open_bytes(found), ends_packet(found)});
             return true;
@@ -316,8 +265,58 @@ std::int64_t OggSource::open_packet_before(const ogg_page& page, std::int64_t li
             open += found.open_bytes;
             if (found.ends_packet || open > limit) return open;
         }
+        until = from;
     }
     return open;
+}
+
+std::optional<std::int64_t> OggSource::page_before(int serial_number, std::int64_t granule,
+                                                   std::int64_t begin, std::int64_t end) {
+    struct Found {
+        int offset;
+        int end;
+        std::int64_t granule;
+    };
+    const auto in_file = [&](std::int64_t offset) {
+        return static_cast<int>(std::clamp<std::int64_t>(offset - lead_in, 0, pages_.size()));
+    };
+    int from = in_file(begin);
+    int until = in_file(end);
+    // Each search starts afresh, and so does what it knows of the packets that go on.
+    const auto search = [&](int at, auto take) {
+        Trails trails;
+        pages_.scan(at, until, [&](const ogg_page& page, int offset) {
+            if (ogg_page_serialno(&page) != serial_number || !shows(page, offset, trails) ||
+                !ends_packet(page) || ogg_page_granulepos(&page) == -1)
+                return true;
+            const int page_end = offset + static_cast<int>(page.header_len + page.body_len);
+            return take(Found{offset, page_end, ogg_page_granulepos(&page)});
+        });
+    };
+
+    std::optional<int> best;
+    constexpr int few_pages = 1 << 16;
+    while (until - from > few_pages) {
+        const int middle = from + (until - from) / 2;
+        std::optional<Found> first;
+        search(middle, [&](const Found& found) {
+            first = found;
+            return false;
+        });
+        if (first && first->granule < granule) {
+            best = first->offset;
+            from = first->end;
+        } else {
+            until = middle;
+        }
+    }
+    search(from, [&](const Found& found) {
+        if (found.granule >= granule) return false;
+        best = found.offset;
+        return true;
+    });
+    if (!best) return {};
+    return std::int64_t{lead_in} + *best;
 }
 
 } // namespace audio

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "audio/formats/file_window.h"
+#include "audio/formats/vorbis/ogg_pages.h"
 
 #include <map>
 #include <optional>
@@ -14,18 +14,18 @@ int continuing_bytes(const ogg_page& page);
 
 /// An Ogg file as Tremor reads it, through `callbacks` with this as the data source.
 ///
-/// From wherever Tremor reads, this finds the pages as libogg will find them, and shows Tremor
-/// those that can be of use to it: every other byte reads as zero, which libogg passes over. What
-/// is shown from an offset on depends on the file alone, never on what was read before, so that
-/// Tremor's searches find what they found before. Headers are vetted before Tremor is let at the
-/// file, by a VorbisChain.
+/// Tremor is shown those of the file's pages (see OggPages) that can be of use to it, and every
+/// other byte reads as zero, which libogg passes over. So from wherever Tremor reads, libogg in it
+/// finds the shown pages from there on, and which they are depends on the file alone. Headers are
+/// vetted before Tremor is let at the file, by a VorbisChain, and Tremor's opening must then read
+/// just what that read.
 ///
 /// Once `limit_packets` has named the streams that Tremor plays, a page of one of them is hidden
 /// that could let libogg in Tremor hold more of a packet than the stream can need. libogg then
 /// drops that packet as a hole.
 ///
-/// A read fails, as Tremor sees it, when the storage fails or a WorkLimit is reached, and every
-/// read after that fails as well. Tremor then returns in order, with nothing left behind.
+/// A read fails, as Tremor sees it, when the storage fails, a WorkLimit is reached or a read is not
+/// the one expected, and every read after that fails as well. Tremor then returns in order.
 class OggSource : liba::Nocopy {
 public:
     static const ov_callbacks callbacks;
@@ -33,64 +33,74 @@ public:
     explicit OggSource(os::File& file);
     ~OggSource();
 
+    /// Keeps what each read from now on was: its offset, its size and a hash of its bytes.
+    void record_reads();
+    /// Makes the recorded reads again, and has the reads after that be the same, one by one. False
+    /// where the file already reads otherwise, as one still being written does.
+    [[nodiscard]] bool repeat_recorded_reads();
+    /// Whether the reads since were all the recorded ones and no more. Any read may follow.
+    [[nodiscard]] bool end_recorded_reads();
+
     /// The most bytes of a packet that each stream may need, by serial number.
     void limit_packets(std::map<int, std::int64_t> longest_packets);
+
+    /// Where Tremor can begin to read a stream to come to a granule: the last of the stream's pages
+    /// between the offsets that Tremor is shown and on which a packet before the granule ends, as
+    /// far as the granules rise. Nothing where none is.
+    std::optional<std::int64_t> page_before(int serial_number, std::int64_t granule,
+                                            std::int64_t begin, std::int64_t end);
+
     bool has_failed() const { return failed_; }
 
 private:
-    /// What was found after a page of a stream that is of no use by itself.
-    struct Lookahead {
-        int from = 0;
-        /// Where a page of the stream is of use, or another stream begins, or the file ends.
-        int to = 0;
-        bool is_followed = false;
+    enum class Reads { free, recorded, repeated };
+
+    /// A read, or a run of reads of zeros of one size, each where the one before ended.
+    struct Read {
+        int offset = 0;
+        int size = 0;
+        /// 0 for zeros.
+        std::uint64_t hash = 0;
+        int count = 1;
     };
 
-    /// The last page of a stream found since the last seek.
+    /// The last page of a stream found, and what libogg holds of the packet that goes on after it.
     struct Trail {
         long page_number = 0;
-        /// What libogg holds of the packet that goes on after it.
         std::int64_t open_packet = 0;
     };
-
-    /// What libogg found in the sync state ahead of the source.
-    struct Ahead {
-        ogg_page page;
-        long size;
-    };
+    using Trails = std::map<int, Trail>;
 
     std::size_t read(std::span<std::uint8_t> buffer);
     void seek(std::int64_t offset, int whence);
     std::size_t fail();
     void find_next_stretch();
-    long next_in_sync(ogg_page& page);
-    bool feed(ogg_sync_state& sync, int& fed, int limit);
-    template <typename Visit>
-    void scan(int from, int until, Visit visit);
-    int find_end();
-    bool shows(const ogg_page& page);
-    bool is_followed(const ogg_page& page);
-    std::optional<ogg_page> page_right_after();
-    bool holds_packet(const ogg_page& page);
-    std::int64_t open_packet_before(const ogg_page& page, std::int64_t limit);
+    bool is_expected(const Read& read);
+    bool shows(const ogg_page& page, int offset, Trails& trails);
+    bool holds_packet(const ogg_page& page, int offset, Trails& trails);
+    std::int64_t open_packet_before(const ogg_page& page, int offset, std::int64_t limit);
 
-    FileWindow window_;
+    OggPages pages_;
     ogg_sync_state sync_{};
-    std::optional<Ahead> ahead_;
-    /// For searches ahead and back.
-    ogg_sync_state search_{};
     int position_;
-    /// How far the file has gone into the sync state.
+    /// Where libogg has got in the file, as it reads it from the start, and how far the file has
+    /// gone into it.
+    int synced_ = 0;
     int fed_ = 0;
     /// From the position on to here lies a page to show, or else bytes that read as zero.
     int stretch_end_ = 0;
     std::vector<std::uint8_t> shown_page_;
-    std::optional<int> end_;
     bool failed_ = false;
-    /// By serial number.
-    std::map<int, Lookahead> lookaheads_;
     std::map<int, std::int64_t> longest_packets_;
-    std::map<int, Trail> trails_;
+    /// Since the last seek.
+    Trails trails_;
+
+    Reads reads_ = Reads::free;
+    std::vector<Read> record_;
+    std::size_t next_read_ = 0;
+    int next_of_run_ = 0;
+    /// Where the hash of a read's bytes is taken, drawn anew for each source.
+    const std::uint64_t hash_point_;
 };
 
 } // namespace audio

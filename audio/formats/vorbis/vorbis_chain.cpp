@@ -48,7 +48,8 @@ private:
     std::int64_t last_page_before(std::int64_t begin, const SerialNumbers& serial_numbers,
                                   int& serial_number);
     bool fetch_headers(SerialNumbers& serial_numbers);
-    bool page_in(ogg_page& page, std::int64_t most_open);
+    bool page_in(ogg_page& page, std::int64_t room);
+    std::int64_t room() const { return most_memory - kept_ - decoding_memory_; }
     bool skip_to_first_granule();
     bool find_streams(std::int64_t searched, std::int64_t end, int end_serial_number,
                       SerialNumbers serial_numbers);
@@ -67,7 +68,9 @@ private:
     /// The largest decoder of a stream, and the most that libogg holds of a packet.
     std::int64_t decoding_memory_ = 0;
     std::int64_t held_ = 0;
-    std::int64_t longest_packet_ = 0;
+    int streams_ = 0;
+    /// Where Tremor found the second stream of a chain to begin.
+    std::int64_t first_stream_end_ = 0;
 };
 
 std::optional<VorbisChain> Rehearsal::open() {
@@ -161,7 +164,7 @@ bool Rehearsal::fetch_headers(SerialNumbers& serial_numbers) {
     ogg_page page;
     if (next_page(page, chunk) < 0) return false;
     VorbisHeaders headers;
-    const auto room = [&] { return most_memory - kept_ - headers.kept() - decoding_memory_; };
+    const auto room = [&] { return this->room() - headers.kept(); };
     ogg_packet packet;
     bool is_set = false;
     while (ogg_page_bos(&page)) {
@@ -203,24 +206,27 @@ bool Rehearsal::fetch_headers(SerialNumbers& serial_numbers) {
         if (!page_in(page, room())) return false;
     }
 
+    ++streams_;
     kept_ += headers.kept() + std::ssize(serial_numbers) * 2 * 4;
     decoding_memory_ = std::max(decoding_memory_, headers.decoding_memory());
-    longest_packet_ = headers.longest_packet();
-    held_ = std::max({held_, longest_packet_, std::int64_t{stream_.body_storage}});
+    const std::int64_t longest_packet = headers.longest_packet();
+    held_ = std::max(held_, longest_packet);
     auto& longest = chain_.longest_packets[serial_number()];
-    longest = std::max(longest, longest_packet_);
+    longest = std::max(longest, longest_packet);
     return kept_ + decoding_memory_ + held_ <= most_memory;
 }
 
-/// Gives libogg the page as Tremor does, unless the packet that it puts together could then hold
-/// more than that. The packets that it holds whole are taken out before long.
-bool Rehearsal::page_in(ogg_page& page, std::int64_t most_open) {
+/// Gives libogg the page as Tremor does, unless the packet that it puts together would then take
+/// more than the room left. The packets that it holds whole are taken out before long, but libogg
+/// keeps the room that it made for them.
+bool Rehearsal::page_in(ogg_page& page, std::int64_t room) {
     std::int64_t open = 0;
     for (long at = stream_.lacing_fill;
          at > stream_.lacing_returned && (stream_.lacing_vals[at - 1] & 0xff) == 255; --at)
         open += 255;
-    if (open + continuing_bytes(page) > most_open) return false;
+    if (std::max(open + continuing_bytes(page), held_) > room) return false;
     ogg_stream_pagein(&stream_, &page);
+    held_ = std::max(held_, std::int64_t{stream_.body_storage});
     return true;
 }
 
@@ -230,7 +236,7 @@ bool Rehearsal::skip_to_first_granule() {
     for (ogg_page page; next_page(page, -1) >= 0;) {
         if (ogg_page_bos(&page)) break;
         if (ogg_page_serialno(&page) != stream) continue;
-        if (!page_in(page, longest_packet_)) return false;
+        if (!page_in(page, room())) return false;
         for (ogg_packet packet; ogg_stream_packetout(&stream_, &packet) != 0;) {
             // Tremor counts the samples of each.
         }
@@ -265,6 +271,7 @@ bool Rehearsal::find_streams(std::int64_t searched, std::int64_t end, int end_se
         find_last_page(next, serial_numbers,
                        static_cast<int>(static_cast<unsigned>(serial_number()) + 1));
 
+        if (streams == 1) first_stream_end_ = next;
         seek_to(next);
         serial_numbers.clear();
         if (!fetch_headers(serial_numbers) || !skip_to_first_granule()) return false;
@@ -283,36 +290,56 @@ void Rehearsal::find_last_page(std::int64_t before, const SerialNumbers& serial_
     }
 }
 
-/// Tremor's ov_raw_seek to where the sound begins, which ends its opening: it reads on to the first
-/// packet with a granule of the first stream, or of any stream of the chain once another has begun.
+/// Tremor's ov_raw_seek to where the sound begins, which ends its opening. It gives the pages of
+/// its stream to the stream to decode, and to a second one whose packets it looks at: it reads on
+/// to the first with a granule, or to where the last is of sound. Once it has passed the first page
+/// of another stream, it is left with no second stream, and only reads on. It begins with the first
+/// stream of a chain already set, unless that has no page after its headers.
 bool Rehearsal::find_first_granule(std::int64_t data, int first_stream) {
     seek_to(data);
     ogg_stream_reset_serialno(&stream_, first_stream);
-    const auto none = chain_.longest_packets.end();
-    auto stream = chain_.longest_packets.find(first_stream);
-    for (ogg_page page; next_page(page, -1) >= 0;) {
+    // As Tremor starts it: from no page in particular, so with no hole before the first.
+    ogg_stream_state looked_at;
+    ogg_stream_init(&looked_at, first_stream);
+    ogg_stream_reset(&looked_at);
+    const bool is_set = streams_ > 1 && data < first_stream_end_;
+    std::optional<int> stream = is_set ? std::optional(first_stream) : std::nullopt;
+    bool is_looking = true;
+    bool is_of_sound = false;
+    bool fits = true;
+    for (ogg_page page; fits;) {
+        ogg_packet packet;
+        bool has_granule = false;
+        while (!has_granule && is_looking && ogg_stream_packetout(&looked_at, &packet) > 0) {
+            has_granule = packet.granulepos != -1;
+            // What Tremor can take the block size of. Up to 6 bits of it name the mode.
+            is_of_sound = packet.bytes > 0 && (packet.packet[0] & 1) == 0;
+        }
+        if (has_granule || is_of_sound || next_page(page, -1) < 0) break;
+
         const int serial_number = ogg_page_serialno(&page);
-        const bool is_of_stream = stream != none && stream->first == serial_number;
-        if (!is_of_stream && ogg_page_bos(&page)) stream = none;
-        if (stream == none) {
-            stream = chain_.longest_packets.find(serial_number);
-            if (stream == none) continue;
+        if (stream && *stream != serial_number && ogg_page_bos(&page)) {
+            stream.reset();
+            is_looking = false;
+        }
+        if (!stream) {
+            if (!chain_.longest_packets.contains(serial_number)) continue;
+            stream = serial_number;
             ogg_stream_reset_serialno(&stream_, serial_number);
-        } else if (!is_of_stream) {
-            continue;
+            ogg_stream_reset_serialno(&looked_at, serial_number);
         }
-        if (!page_in(page, stream->second)) return false;
-        for (ogg_packet packet; ogg_stream_packetout(&stream_, &packet) != 0;) {
-            // Tremor takes their sizes.
-        }
-        if (ogg_page_packets(&page) > 0 && ogg_page_granulepos(&page) != -1) return true;
+        if (serial_number != *stream) continue;
+        fits = page_in(page, room());
+        if (is_looking) ogg_stream_pagein(&looked_at, &page);
     }
-    return true;
+    ogg_stream_clear(&looked_at);
+    return fits;
 }
 
 } // namespace
 
 std::optional<VorbisChain> VorbisChain::search(OggSource& source) {
+    source.record_reads();
     auto chain = Rehearsal(source).open();
     OggSource::callbacks.seek_func(&source, 0, SEEK_SET);
     return chain;
