@@ -36,7 +36,8 @@ DecoderVorbis::~DecoderVorbis() {
 /// more work than was done there, without a limit.
 bool DecoderVorbis::open() {
     auto chain = VorbisChain::search(source_);
-    if (!chain || !source_.repeat_recorded_reads()) return false;
+    if (!chain) return false;
+    source_.repeat_recorded_reads();
     {
         const WorkLimit::Pause pause;
         if (ov_open_callbacks(&source_, &state_, nullptr, 0, OggSource::callbacks) != 0)

@@ -26,11 +26,9 @@ bool is_of_use(const ogg_page& page) {
 
 OggPages::OggPages(os::File& file) : window_(file) {
     ogg_sync_init(&mapping_);
-    ogg_sync_init(&search_);
 }
 
 OggPages::~OggPages() {
-    ogg_sync_clear(&search_);
     ogg_sync_clear(&mapping_);
 }
 

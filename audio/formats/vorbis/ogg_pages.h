@@ -80,19 +80,21 @@ private:
     std::map<std::pair<int, int>, int> unfollowed_;
     std::optional<Last> last_of_length_;
     int last_page_end_ = 0;
-    ogg_sync_state search_{};
 };
 
+/// Each search has a libogg of its own, so that one may be made while another visits a page.
 template <typename Visit>
 void OggPages::scan(int from, int until, Visit visit) {
-    ogg_sync_reset(&search_);
+    ogg_sync_state sync;
+    ogg_sync_init(&sync);
     for (int at = restart_before(from), fed = at; at < until;) {
         ogg_page page;
-        const long size = ogg_sync_pageseek(&search_, &page);
-        if (size > 0 && at >= from && !visit(page, at)) return;
+        const long size = ogg_sync_pageseek(&sync, &page);
+        if (size > 0 && at >= from && !visit(page, at)) break;
         at += static_cast<int>(std::abs(size));
-        if (size == 0 && !feed(search_, fed)) return;
+        if (size == 0 && !feed(sync, fed)) break;
     }
+    ogg_sync_clear(&sync);
 }
 
 } // namespace audio

@@ -92,10 +92,13 @@ void OggSource::record_reads() {
     record_.clear();
 }
 
-bool OggSource::repeat_recorded_reads() {
+void OggSource::repeat_recorded_reads() {
+    reads_ = Reads::to_repeat;
+}
+
+bool OggSource::reads_as_recorded() {
     reads_ = Reads::repeated;
-    next_read_ = 0;
-    next_of_run_ = 0;
+    const int position = position_;
     std::vector<std::uint8_t> bytes;
     for (const Read& recorded : record_) {
         for (int i = 0; i < recorded.count && !failed_; ++i) {
@@ -106,7 +109,8 @@ bool OggSource::repeat_recorded_reads() {
         }
     }
     next_read_ = 0;
-    seek(0, SEEK_SET);
+    next_of_run_ = 0;
+    seek(position + lead_in, SEEK_SET);
     return !failed_;
 }
 
@@ -126,6 +130,7 @@ void OggSource::limit_packets(std::map<int, std::int64_t> longest_packets) {
 /// itself: to be vetted, and because a few tiny ones can keep Tremor busy for seconds.
 std::size_t OggSource::read(std::span<std::uint8_t> buffer) {
     if (failed_ || WorkLimit::is_reached()) return fail();
+    if (reads_ == Reads::to_repeat && !reads_as_recorded()) return fail();
     if (position_ == stretch_end_) find_next_stretch();
     if (failed_ || pages_.has_failed()) return fail();
 

@@ -35,9 +35,10 @@ public:
 
     /// Keeps what each read from now on was: its offset, its size and a hash of its bytes.
     void record_reads();
-    /// Makes the recorded reads again, and has the reads after that be the same, one by one. False
-    /// where the file already reads otherwise, as one still being written does.
-    [[nodiscard]] bool repeat_recorded_reads();
+    /// Has the reads from now on be the recorded ones, one by one. The first makes them all again
+    /// at once, so that a file that reads otherwise by then, as one still being written can, fails
+    /// before anything of it is taken.
+    void repeat_recorded_reads();
     /// Whether the reads since were all the recorded ones and no more. Any read may follow.
     [[nodiscard]] bool end_recorded_reads();
 
@@ -53,7 +54,7 @@ public:
     bool has_failed() const { return failed_; }
 
 private:
-    enum class Reads { free, recorded, repeated };
+    enum class Reads { free, recorded, to_repeat, repeated };
 
     /// A read, or a run of reads of zeros of one size, each where the one before ended.
     struct Read {
@@ -74,6 +75,7 @@ private:
     std::size_t read(std::span<std::uint8_t> buffer);
     void seek(std::int64_t offset, int whence);
     std::size_t fail();
+    bool reads_as_recorded();
     void find_next_stretch();
     bool is_expected(const Read& read);
     bool shows(const ogg_page& page, int offset, Trails& trails);

@@ -19,6 +19,16 @@ constexpr std::size_t most_first_pages = 20000;
 /// and the largest packet of one at a time.
 constexpr std::int64_t most_memory = 12 << 20;
 
+/// What libogg takes for packets of that many bytes, or as many as the longest packet, at once. It
+/// holds them in the stream that Tremor decodes from, and while Tremor seeks, in a second stream
+/// in which it looks at them: each with 12 bytes for every 255 and its first lacing values. It
+/// finds pages in a buffer of a page, a read and a margin more.
+std::int64_t taken_by_libogg(std::int64_t held, std::int64_t longest_packet) {
+    constexpr std::int64_t first_lacing = 1024 * 12;
+    constexpr std::int64_t sync_buffer = 27 + 255 + 255 * 255 + read_size + 4096;
+    return (held + longest_packet) * (255 + 12) / 255 + 2 * first_lacing + sync_buffer;
+}
+
 using SerialNumbers = std::vector<int>;
 
 bool contains(const SerialNumbers& serial_numbers, int serial_number) {
@@ -48,8 +58,8 @@ private:
     std::int64_t last_page_before(std::int64_t begin, const SerialNumbers& serial_numbers,
                                   int& serial_number);
     bool fetch_headers(SerialNumbers& serial_numbers);
-    bool page_in(ogg_page& page, std::int64_t room);
-    std::int64_t room() const { return most_memory - kept_ - decoding_memory_; }
+    bool page_in(ogg_page& page, std::int64_t kept_besides = 0);
+    bool fits(std::int64_t held, std::int64_t kept_besides = 0) const;
     bool skip_to_first_granule();
     bool find_streams(std::int64_t searched, std::int64_t end, int end_serial_number,
                       SerialNumbers serial_numbers);
@@ -68,6 +78,7 @@ private:
     /// The largest decoder of a stream, and the most that libogg holds of a packet.
     std::int64_t decoding_memory_ = 0;
     std::int64_t held_ = 0;
+    std::int64_t longest_packet_ = 0;
     int streams_ = 0;
     /// Where Tremor found the second stream of a chain to begin.
     std::int64_t first_stream_end_ = 0;
@@ -164,7 +175,6 @@ bool Rehearsal::fetch_headers(SerialNumbers& serial_numbers) {
     ogg_page page;
     if (next_page(page, chunk) < 0) return false;
     VorbisHeaders headers;
-    const auto room = [&] { return this->room() - headers.kept(); };
     ogg_packet packet;
     bool is_set = false;
     while (ogg_page_bos(&page)) {
@@ -182,7 +192,7 @@ bool Rehearsal::fetch_headers(SerialNumbers& serial_numbers) {
         }
         if (next_page(page, chunk) < 0) return false;
         if (is_set && ogg_page_serialno(&page) == serial_number()) {
-            if (!page_in(page, room())) return false;
+            if (!page_in(page, headers.kept())) return false;
             break;
         }
     }
@@ -203,28 +213,34 @@ bool Rehearsal::fetch_headers(SerialNumbers& serial_numbers) {
             if (ogg_page_serialno(&page) == serial_number()) break;
             if (ogg_page_bos(&page) && std::exchange(has_passed_first_page, true)) return false;
         }
-        if (!page_in(page, room())) return false;
+        if (!page_in(page, headers.kept())) return false;
     }
 
     ++streams_;
     kept_ += headers.kept() + std::ssize(serial_numbers) * 2 * 4;
     decoding_memory_ = std::max(decoding_memory_, headers.decoding_memory());
-    const std::int64_t longest_packet = headers.longest_packet();
-    held_ = std::max(held_, longest_packet);
+    longest_packet_ = std::max(longest_packet_, headers.longest_packet());
+    held_ = std::max(held_, headers.longest_packet());
     auto& longest = chain_.longest_packets[serial_number()];
-    longest = std::max(longest, longest_packet);
-    return kept_ + decoding_memory_ + held_ <= most_memory;
+    longest = std::max(longest, headers.longest_packet());
+    return fits(held_);
+}
+
+/// Whether all that Tremor holds of the chain fits, were libogg to hold packets of that many bytes.
+bool Rehearsal::fits(std::int64_t held, std::int64_t kept_besides) const {
+    return kept_ + kept_besides + decoding_memory_ + taken_by_libogg(held, longest_packet_) <=
+           most_memory;
 }
 
 /// Gives libogg the page as Tremor does, unless the packet that it puts together would then take
-/// more than the room left. The packets that it holds whole are taken out before long, but libogg
+/// more than the budget. The packets that it holds whole are taken out before long, but libogg
 /// keeps the room that it made for them.
-bool Rehearsal::page_in(ogg_page& page, std::int64_t room) {
+bool Rehearsal::page_in(ogg_page& page, std::int64_t kept_besides) {
     std::int64_t open = 0;
     for (long at = stream_.lacing_fill;
          at > stream_.lacing_returned && (stream_.lacing_vals[at - 1] & 0xff) == 255; --at)
         open += 255;
-    if (std::max(open + continuing_bytes(page), held_) > room) return false;
+    if (!fits(std::max(open + continuing_bytes(page), held_), kept_besides)) return false;
     ogg_stream_pagein(&stream_, &page);
     held_ = std::max(held_, std::int64_t{stream_.body_storage});
     return true;
@@ -236,7 +252,7 @@ bool Rehearsal::skip_to_first_granule() {
     for (ogg_page page; next_page(page, -1) >= 0;) {
         if (ogg_page_bos(&page)) break;
         if (ogg_page_serialno(&page) != stream) continue;
-        if (!page_in(page, room())) return false;
+        if (!page_in(page)) return false;
         for (ogg_packet packet; ogg_stream_packetout(&stream_, &packet) != 0;) {
             // Tremor counts the samples of each.
         }
@@ -329,7 +345,7 @@ bool Rehearsal::find_first_granule(std::int64_t data, int first_stream) {
             ogg_stream_reset_serialno(&looked_at, serial_number);
         }
         if (serial_number != *stream) continue;
-        fits = page_in(page, room());
+        fits = page_in(page);
         if (is_looking) ogg_stream_pagein(&looked_at, &page);
     }
     ogg_stream_clear(&looked_at);

@@ -7,25 +7,25 @@
 namespace audio {
 namespace {
 
-// Tremor keeps the comments, at some fifty bytes for an empty one.
+// Tremor keeps the comments, each in a copy of its own with a pointer and a length.
 constexpr std::uint32_t most_comments = 10000;
-
-/// For each sample of a long block on each channel: the two buffers that Tremor keeps, what it
-/// decodes into and the working memory of its block. For each of the most frames that the reader
-/// asks for, what it is handed.
-constexpr int bytes_per_block_sample = 11;
-constexpr int bytes_per_read_frame = 8192 * 2;
+constexpr int bytes_per_comment = 8 + 4 + 32;
+/// glibc's allocator rounds up to a page a copy large enough to be mapped, of 128 kB or more.
+constexpr int comment_bytes_per_page_rounding = 32;
+/// What Tremor records of each stream of a chain in the state of its file, and the lists of the
+/// comments' copies and lengths.
+constexpr int stream_record = 256;
 
 /// Encoders spend a few bits on a sample, and nothing can be said in more than 32. A packet may
 /// have begun on a page that is held whole as well.
 constexpr int most_packet_bytes_per_block_sample = 4;
 constexpr int largest_page_body = 255 * 255;
 
-bool has_too_many_comments(std::span<const std::uint8_t> packet) {
+std::uint32_t count_comments(std::span<const std::uint8_t> packet) {
     constexpr std::size_t vendor_length_at = 7;
     liba::ByteReader fields(packet, vendor_length_at);
     fields.skip(fields.u32());
-    return fields.u32() > most_comments;
+    return fields.u32();
 }
 
 } // namespace
@@ -40,6 +40,10 @@ VorbisHeaders::~VorbisHeaders() {
     vorbis_info_clear(&info_);
 }
 
+std::int64_t VorbisHeaders::kept() const {
+    return stream_record + comments_ + tables_;
+}
+
 bool VorbisHeaders::take(ogg_packet& packet) {
     if (packets_ == all || !is_safe(packet)) return false;
     if (vorbis_synthesis_headerin(&info_, &comment_, &packet) != 0) return false;
@@ -51,26 +55,31 @@ bool VorbisHeaders::is_safe(const ogg_packet& packet) {
     constexpr std::size_t channels_at = 11;
     constexpr std::size_t block_sizes_at = 28;
     const std::span<const std::uint8_t> bytes(packet.packet, packet.bytes);
-    header_bytes_ += packet.bytes;
     switch (packets_) {
     case identification: {
         if (!has_mark(bytes, "\1vorbis")) return false;
-        const int channels = liba::ByteReader(bytes, channels_at).u8();
-        const int long_block = 1 << (liba::ByteReader(bytes, block_sizes_at).u8() >> 4);
-        decoding_memory_ =
-            std::int64_t{channels} *
-            (std::int64_t{long_block} * bytes_per_block_sample + bytes_per_read_frame);
-        longest_packet_ = std::int64_t{channels} * long_block * most_packet_bytes_per_block_sample +
+        const int block_sizes = liba::ByteReader(bytes, block_sizes_at).u8();
+        format_ = {.channels = liba::ByteReader(bytes, channels_at).u8(),
+                   .short_block = 1 << (block_sizes & 0xf),
+                   .long_block = 1 << (block_sizes >> 4)};
+        longest_packet_ = std::int64_t{format_.channels} * format_.long_block *
+                              most_packet_bytes_per_block_sample +
                           largest_page_body;
         return true;
     }
-    case comments: return has_mark(bytes, "\3vorbis") && !has_too_many_comments(bytes);
+    case comments: {
+        if (!has_mark(bytes, "\3vorbis")) return false;
+        const std::uint32_t count = count_comments(bytes);
+        comments_ = packet.bytes + packet.bytes / comment_bytes_per_page_rounding +
+                    std::int64_t{count} * bytes_per_comment;
+        return count <= most_comments;
+    }
     default:
         if (!has_mark(bytes, "\5vorbis")) return false;
-        const auto memory = vet_vorbis_setup(bytes, info_.channels);
+        const auto memory = vet_vorbis_setup(bytes, format_);
         if (!memory) return false;
         tables_ = memory->tables;
-        decoding_memory_ += memory->decoding;
+        decoding_memory_ = memory->decoding;
         return true;
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "audio/formats/vorbis/vorbis_setup.h"
 #include "base/liba/nocopy.h"
 
 #include <cstdint>
@@ -17,10 +18,11 @@ public:
     /// Whether Tremor may parse the next header and would accept it.
     [[nodiscard]] bool take(ogg_packet& packet);
 
-    /// About how many bytes Tremor keeps of the stream while the file is open: the comments, and
-    /// the codebooks that it builds by the setup.
-    std::int64_t kept() const { return header_bytes_ + tables_; }
-    /// What Tremor holds only while it plays the stream: its buffers and the tables of its decoder.
+    /// At least as many bytes as Tremor keeps of the stream while the file is open: the comments,
+    /// and what it unpacks of the setup, or the codebooks that it builds from that.
+    std::int64_t kept() const;
+    /// At least as many bytes as Tremor adds while it plays the stream: its buffers and the tables
+    /// of its decoder. The packets that libogg holds are not among them.
     std::int64_t decoding_memory() const { return decoding_memory_; }
     /// The most bytes of a sound packet that the stream can need.
     std::int64_t longest_packet() const { return longest_packet_; }
@@ -33,7 +35,8 @@ private:
     vorbis_info info_{};
     vorbis_comment comment_{};
     int packets_ = identification;
-    std::int64_t header_bytes_ = 0;
+    VorbisFormat format_;
+    std::int64_t comments_ = 0;
     std::int64_t tables_ = 0;
     std::int64_t decoding_memory_ = 0;
     std::int64_t longest_packet_ = 0;
