@@ -4,17 +4,28 @@
 #include "tests/audio/audio_file_test.h"
 #include "tests/support/made_up_vorbis.h"
 
+#include <functional>
 #include <numeric>
+#include <set>
 #include <tremor/ivorbisfile.h>
 
 static bool fail_next_read = false;
 static int reads = 0;
+static std::function<void()> before_opening;
 
 extern "C" long __real_ov_read(OggVorbis_File* file, char* bytes, int count, int* stream);
 extern "C" long __wrap_ov_read(OggVorbis_File* file, char* bytes, int count, int* stream) {
     ++reads;
     return std::exchange(fail_next_read, false) ? OV_EBADLINK
                                                 : __real_ov_read(file, bytes, count, stream);
+}
+
+extern "C" int __real_ov_open_callbacks(void* source, OggVorbis_File* file, const char* initial,
+                                        long size, ov_callbacks callbacks);
+extern "C" int __wrap_ov_open_callbacks(void* source, OggVorbis_File* file, const char* initial,
+                                        long size, ov_callbacks callbacks) {
+    if (before_opening) std::exchange(before_opening, nullptr)();
+    return __real_ov_open_callbacks(source, file, initial, size, callbacks);
 }
 
 namespace audio {
@@ -303,8 +314,9 @@ std::vector<std::string> split_into_pages(std::string_view file) {
 }
 
 /// The packets of a file of one stream on pages anew, each as full as it goes: the first sound
-/// packets share a page with the setup, and packets go on from page to page.
-std::string on_full_pages(std::string_view file) {
+/// packets share a page with the setup, and packets go on from page to page. The setup may end in
+/// bytes that Tremor passes over.
+std::string on_full_pages(std::string_view file, std::size_t setup_padding = 0) {
     ogg_sync_state sync;
     ogg_sync_init(&sync);
     std::ranges::copy(file, ogg_sync_buffer(&sync, std::ssize(file)));
@@ -317,8 +329,13 @@ std::string on_full_pages(std::string_view file) {
     ogg_stream_init(&out, ogg_page_serialno(&page));
     do {
         ogg_stream_pagein(&in, &page);
-        for (ogg_packet packet; ogg_stream_packetout(&in, &packet) == 1;)
+        for (ogg_packet packet; ogg_stream_packetout(&in, &packet) == 1;) {
+            std::string bytes(reinterpret_cast<const char*>(packet.packet), packet.bytes);
+            if (packet.packetno == 2) bytes.resize(bytes.size() + setup_padding);
+            packet.packet = reinterpret_cast<unsigned char*>(bytes.data());
+            packet.bytes = std::ssize(bytes);
             ogg_stream_packetin(&out, &packet);
+        }
     } while (ogg_sync_pageout(&sync, &page) == 1);
 
     std::string paged;
@@ -347,6 +364,32 @@ std::string changed(std::string page, std::optional<std::uint8_t> flags,
     ogg_page made{bytes, header_size, bytes + header_size, std::ssize(page) - header_size};
     ogg_page_checksum_set(&made);
     return page;
+}
+
+/// A page of the stream on which no packet begins or ends.
+std::string empty_page(int serial_number) {
+    return changed("OggS" + std::string(2, '\0') + std::string(8, '\xFF') +
+                       little_endian(serial_number, 4) + std::string(9, '\0'),
+                   {});
+}
+
+/// A packet of the stream on pages of its own, numbered on from the page number, with no granule.
+std::string packet_on_pages(std::string packet, int serial_number, long page_number) {
+    ogg_stream_state stream;
+    ogg_stream_init(&stream, serial_number);
+    stream.pageno = page_number;
+    stream.b_o_s = 1;
+    ogg_packet made{.packet = reinterpret_cast<unsigned char*>(packet.data()),
+                    .bytes = std::ssize(packet),
+                    .granulepos = -1};
+    ogg_stream_packetin(&stream, &made);
+    std::string pages;
+    for (ogg_page page; ogg_stream_flush(&stream, &page);) {
+        pages.append(reinterpret_cast<const char*>(page.header), page.header_len);
+        pages.append(reinterpret_cast<const char*>(page.body), page.body_len);
+    }
+    ogg_stream_clear(&stream);
+    return pages;
 }
 
 /// The page with its bytes as one packet that goes on after it, whatever its granule says.
@@ -393,6 +436,111 @@ TEST_F(Vorbis, ShowsTremorTheSameFromAPageOnWhateverItReadBefore) {
     }
 }
 
+/// The pages that libogg finds in the bytes, by their offset, the first byte being at `from`.
+std::map<int, std::string> pages_in(std::string_view bytes, int from = 0) {
+    ogg_sync_state sync;
+    ogg_sync_init(&sync);
+    std::ranges::copy(bytes, ogg_sync_buffer(&sync, std::ssize(bytes)));
+    ogg_sync_wrote(&sync, std::ssize(bytes));
+    std::map<int, std::string> pages;
+    ogg_page page;
+    for (long size, at = from; (size = ogg_sync_pageseek(&sync, &page)) != 0;
+         at += std::abs(size)) {
+        if (size > 0)
+            pages[static_cast<int>(at)] =
+                std::string(reinterpret_cast<const char*>(page.header), page.header_len) +
+                std::string(reinterpret_cast<const char*>(page.body), page.body_len);
+    }
+    ogg_sync_clear(&sync);
+    return pages;
+}
+
+/// A page of the bytes as one packet.
+std::string page_of(std::string_view body, int serial_number, std::uint8_t flags = 0) {
+    std::string lacing(body.size() / 255, '\xFF');
+    lacing += static_cast<char>(body.size() % 255);
+    return changed("OggS" + std::string(1, '\0') + static_cast<char>(flags) + std::string(8, '\0') +
+                       little_endian(serial_number, 4) + std::string(8, '\0') +
+                       static_cast<char>(lacing.size()) + lacing + std::string(body),
+                   {});
+}
+
+// Tremor seeks to anywhere, and from within a page libogg can find others: in its body, or across
+// its end. From wherever Tremor reads, it finds those that it finds from the start, and no other.
+TEST_F(Vorbis, FindsThePagesOfTheStartFromAnyOffset) {
+    constexpr std::uint8_t first = 2;
+    const std::vector<std::string> tune = split_into_pages(
+        MadeUpVorbis{.pages = {{64, {{0}, {0}}}, {128, {{0}}}, {192, {{0}}}}}.to_bytes());
+    const std::string crossing = page_of(std::string(3000, '\2'), 5);
+    const std::string torn = page_of(std::string(20000, '\3'), 6).substr(0, 2000);
+    const std::pair<std::string_view, std::string> cases[] = {
+        {"a first page that holds pages",
+         page_of(tune[0] + page_of("", 5, first) + page_of(std::string(300, '\1'), 5), 9, first) +
+             joined(tune)},
+        {"a page that holds the start of another",
+         page_of(crossing.substr(0, 1500), 9, first) + crossing.substr(1500) + joined(tune)},
+        {"a torn page over whole pages at the end",
+         joined(tune) + torn + page_of("", 5, first) + tune.back()},
+        {"pages of the tune in its comments",
+         tune[0] + changed(tune[1], {}, {}, 8) + page_of(tune[1] + joined(tune), 8) +
+             joined(std::vector(tune.begin() + 1, tune.end()))},
+    };
+    for (const auto& [name, file] : cases) {
+        storage.write(path, file);
+        const std::map<int, std::string> from_start = pages_in(shown_to_tremor(path));
+        ASSERT_GE(from_start.size(), tune.size()) << name;
+        // Tremor's offsets count one byte before the file.
+        std::set<int> offsets;
+        for (std::size_t at = 0; (at = file.find("OggS", at)) != std::string::npos; ++at)
+            offsets.insert(
+                {static_cast<int>(at), static_cast<int>(at) + 1, static_cast<int>(at) + 2});
+        for (int at = 0; at < std::ssize(file); at += 41)
+            offsets.insert(at);
+        for (const int from : offsets) {
+            const std::map<int, std::string> expected(from_start.lower_bound(from),
+                                                      from_start.end());
+            EXPECT_TRUE(pages_in(shown_to_tremor(path, from), from) == expected)
+                << name << " " << from;
+        }
+    }
+}
+
+// A file on a card may be written while it is read. Tremor is let at it only as it was when its
+// opening was gone through, and what was added after that is not read.
+TEST_F(Vorbis, RefusesAFileThatChangesBeforeTremorOpensIt) {
+    const auto stream = [](int serial_number, int codeword_length = 1) {
+        std::vector<MadeUpVorbis::Page> pages;
+        for (int page = 1; page <= 40; ++page)
+            pages.push_back({page * 1024, {std::string(800, '\0'), std::string(800, '\0')}});
+        return MadeUpVorbis{
+            .codeword_length = codeword_length, .pages = pages, .serial_number = serial_number}
+            .to_bytes();
+    };
+    const std::string chain = stream(1) + stream(2);
+    ASSERT_TRUE(open(chain));
+    const int length = open(stream(1))->reader().length_units();
+    const struct {
+        std::string_view name;
+        std::string before;
+        std::string after;
+        bool opens;
+    } cases[] = {
+        {"its second stream's setup changed", chain, stream(1) + stream(2, 18), false},
+        {"its first stream's setup changed", chain, stream(1, 18) + stream(2), false},
+        {"cut short", chain, stream(1), false},
+        {"a stream added", stream(1), stream(1) + stream(2), true},
+    };
+    for (const auto& [name, before, after, opens] : cases) {
+        before_opening = [&] { storage.write(path, after); };
+        const auto opened = open(before);
+        EXPECT_FALSE(before_opening) << name;
+        ASSERT_EQ(opened != nullptr, opens) << name;
+        if (opens) {
+            EXPECT_EQ(opened->reader().length_units(), length) << name;
+        }
+    }
+}
+
 // Where Tremor alone is safe, the program plays at least what it plays. Its headers are read only
 // where Tremor reads them, and any other page is one more page of its stream.
 TEST_F(Vorbis, PlaysAllThatTremorAlonePlaysSafely) {
@@ -426,8 +574,19 @@ TEST_F(Vorbis, PlaysAllThatTremorAlonePlaysSafely) {
     std::string long_chain;
     const std::string second =
         encode_sweep({"mono", "ffmpeg -v error -i in.wav -ac 1 -c libvorbis -f ogg out"}, 1);
-    for (int stream = 1; stream <= 120; ++stream)
+    const std::string narrow =
+        encode_sweep({"8 kHz", "ffmpeg -v error -i in.wav -ar 8000 -c libvorbis -f ogg out"}, 1);
+    std::string chain_of_two_formats;
+    for (int stream = 1; stream <= 120; ++stream) {
         long_chain += with_serial_number(second, stream);
+        chain_of_two_formats += with_serial_number(stream % 2 ? second : narrow, stream);
+    }
+    const auto empty_pages_of_others = [&](int count) {
+        std::vector<std::string> inserted;
+        for (int i = 1; i <= count; ++i)
+            inserted.push_back(empty_page(i));
+        return inserted;
+    };
 
     const auto claim_no_packet_ends = [](std::span<std::string> pages) {
         for (std::string& page : pages)
@@ -497,17 +656,49 @@ TEST_F(Vorbis, PlaysAllThatTremorAlonePlaysSafely) {
         {"a stream again after another, then a third",
          tune + with_serial_number(second, 1) + tune + with_serial_number(second, 2)},
         {"a chain of 120 streams", long_chain},
+        {"a chain of 120 streams of two formats", chain_of_two_formats},
+        {"100 streams of empty pages among the headers", edited([&](auto& copy) {
+             std::ranges::copy(empty_pages_of_others(100), std::inserter(copy, copy.begin() + 1));
+         })},
+        {"100 streams of empty pages throughout the sound", edited([&](auto& copy) {
+             std::vector<std::string> mixed(copy.begin(), copy.begin() + first_sound);
+             for (auto page = copy.begin() + first_sound; page != copy.end(); ++page) {
+                 std::ranges::copy(empty_pages_of_others(100), std::back_inserter(mixed));
+                 mixed.push_back(*page);
+             }
+             copy = mixed;
+         })},
+        {"a packet of 100 kB before the first granule", edited([&](auto& copy) {
+             const long page_number = ogg_page_pageno(std::array{
+                 ogg_page{reinterpret_cast<unsigned char*>(copy[first_sound].data()), 27, nullptr,
+                          0}}.data());
+             copy.insert(copy.begin() + first_sound,
+                         packet_on_pages(std::string(100'000, '\0'), serial_number, page_number));
+         })},
+        {"its setup padded to 7 MB", on_full_pages(tune, 7 << 20)},
+        {"then a stream of its serial number of a setup too large, then another",
+         tune + MadeUpVorbis{.codeword_length = 18, .serial_number = serial_number}.to_bytes() +
+             with_serial_number(second, serial_number + 1)},
+        {"its first page again at the end, with a granule far past the sound",
+         edited([&](auto& copy) { copy.push_back(changed(pages[0], {}, std::int64_t{1} << 52)); })},
     };
     for (const auto& [name, file] : cases) {
         const auto [length, frames] = read_by_tremor_alone(file);
         ASSERT_GT(frames, 0) << name;
         const auto chain = open(file);
         ASSERT_TRUE(chain) << name;
-        EXPECT_GE(chain->reader().length_units(), std::min<std::int64_t>(length, INT_MAX)) << name;
+        FileReader& reader = chain->reader();
+        EXPECT_GE(reader.length_units(), std::min<std::int64_t>(length, INT_MAX)) << name;
         std::int64_t pulled = 0;
         for (PCMData block; (block = chain->provider().read(16384)).frames() > 0;)
             pulled += block.frames();
         EXPECT_GE(pulled, frames) << name;
+        // Tremor's own search for a page would trust the granules.
+        for (const double share : {0.9, 0.5, 0.1}) {
+            reader.seek_units(static_cast<int>(reader.length_units() * share));
+            chain->provider().read(16384);
+            EXPECT_LE(reader.position_units(), reader.length_units()) << name;
+        }
     }
 }
 
