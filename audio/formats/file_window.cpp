@@ -18,6 +18,14 @@ std::span<const std::uint8_t> FileWindow::from(int offset) {
     return std::span(bytes_).first(fill_).subspan(offset - start_);
 }
 
+std::vector<std::uint8_t> FileWindow::read(int offset, int count) {
+    std::vector<std::uint8_t> bytes(std::clamp(std::min(count, size_ - offset), 0, size_));
+    const int fill = !WorkLimit::is_reached() && file_.seek(offset) ? file_.read(bytes) : 0;
+    failed_ |= fill < std::ssize(bytes);
+    bytes.resize(fill);
+    return bytes;
+}
+
 bool has_mark(std::span<const std::uint8_t> bytes, std::string_view mark) {
     return bytes.size() >= mark.size() && std::equal(mark.begin(), mark.end(), bytes.begin());
 }

@@ -3,6 +3,7 @@
 #include "base/os/file.h"
 
 #include <array>
+#include <vector>
 
 namespace audio {
 
@@ -19,6 +20,9 @@ public:
 
     /// The bytes from `offset` on. Valid until the next call.
     std::span<const std::uint8_t> from(int offset);
+
+    /// Reads the bytes from `offset` on at once, past the view, as many as fit or the file has.
+    std::vector<std::uint8_t> read(int offset, int count);
 
     /// Whether a view has ever ended before the file should: the storage failed, the file shrank
     /// or a WorkLimit was reached.

@@ -56,8 +56,10 @@ PCMData DecoderVorbis::decode(int frames) {
 }
 
 // Tremor's own searches for a frame assume a sound file: one ends on a page that it has read before
-// it looked further. So the page to start from is found on what Tremor is shown, and Tremor goes
-// there as at the end of its opening, then decodes on to the frame.
+// it looked further. So the place to start from is found on what Tremor is shown, and Tremor goes
+// there as at the end of its opening, then decodes on to the frame. After a page, it drops the
+// packet that goes on from it, and the first that it decodes gives no sound: so the page is one
+// that ends two half blocks before the frame.
 bool DecoderVorbis::seek_decoder(int frame) {
     int stream = static_cast<int>(ov_streams(&state_));
     std::int64_t before = ov_pcm_total(&state_, all_streams);
@@ -68,9 +70,11 @@ bool DecoderVorbis::seek_decoder(int frame) {
     const std::int64_t into = frame - before;
     const std::int64_t first = state_.pcmlengths[stream * 2];
     const std::int64_t granule = first > INT64_MAX - into ? INT64_MAX : first + into;
-    const auto page = source_.page_before(static_cast<int>(state_.serialnos[stream]), granule,
-                                          state_.dataoffsets[stream], state_.offsets[stream + 1]);
-    if (ov_raw_seek(&state_, page.value_or(state_.dataoffsets[stream])) != 0)
+    const int long_block = vorbis_info_blocksize(ov_info(&state_, stream), 1);
+    const auto place =
+        source_.place_before(static_cast<int>(state_.serialnos[stream]), granule - long_block,
+                             state_.dataoffsets[stream], state_.offsets[stream + 1]);
+    if (ov_raw_seek(&state_, place.value_or(state_.dataoffsets[stream])) != 0)
         throw DecoderAbandoned{};
     take_position_from_tremor();
     while (position_ < frame) {

@@ -5,6 +5,7 @@
 #include <map>
 #include <ogg/ogg.h>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace audio {
@@ -21,23 +22,25 @@ bool is_of_use(const ogg_page& page);
 /// elsewhere, libogg can find others: in the body of a page, or across two. Those are never pages
 /// here, so that what is found from an offset on depends on the file alone.
 ///
-/// What is known of the pages is learnt in one pass from the start, made as far as a question
-/// needs. It ends for good where the storage fails or a WorkLimit is reached.
+/// Where libogg is, reading from the start, is found near the place asked for: no page can be
+/// longer than 64 kB, so it is either in the one page there that begins where libogg would be, or
+/// at the place itself where none is over it. Only where pages lie over each other is the file
+/// read from an earlier place that is known.
 class OggPages : liba::Nocopy {
 public:
     explicit OggPages(os::File& file);
-    ~OggPages();
 
     int size() const { return window_.size(); }
+    /// Once the storage has failed or a WorkLimit was reached, nothing more is found.
     bool has_failed() const { return window_.has_failed(); }
 
     /// Gives libogg the file's next bytes, a few at a time, since a search often ends at the next
     /// page. False when there are none, or the storage has failed.
     bool feed(ogg_sync_state& sync, int& fed);
 
-    /// The last place at or before the offset from which libogg goes on as it does from the start.
-    /// Mapped places are at most a few pages apart.
-    int restart_before(int offset);
+    /// Where libogg, reading from the start, goes on from at or after the offset: the offset, or
+    /// the end of the page that the offset is in.
+    int resume_at(int offset);
 
     /// Hands `visit` each page from `from` on and its offset, until `visit` says false or the next
     /// page would begin at `until` or later.
@@ -56,30 +59,24 @@ public:
     int end();
 
 private:
-    struct Last {
-        int end = 0;
-        int serial_number = 0;
-        bool is_followed_by_stream = false;
+    /// What is found for the pages of a stream from an offset on.
+    struct Settled {
+        int until = 0;
+        bool is_followed = false;
     };
 
-    bool map_to(int offset);
-    void take(const ogg_page& page, int offset);
-    void settle_all_but(std::optional<int> serial_number, int until);
+    struct Around;
+
+    std::vector<std::pair<int, int>> pages_over(const Around& around, int offset) const;
+    int resume_by_reading(int offset);
+    void settle_from(const ogg_page& page, int offset);
 
     FileWindow window_;
-    ogg_sync_state mapping_{};
-    /// Where libogg is in the file, and how far the file has gone into it.
-    int mapped_ = 0;
-    int mapping_fed_ = 0;
-    bool is_mapped_ = false;
-    std::vector<int> restarts_{0};
-    /// For each stream, the first page since the last of use, which a later page may settle.
-    std::map<int, int> unsettled_;
-    /// The pages that no later page of their stream follows: by serial number and first offset,
-    /// where they end.
-    std::map<std::pair<int, int>, int> unfollowed_;
-    std::optional<Last> last_of_length_;
-    int last_page_end_ = 0;
+    /// Where libogg is known to go on as from the start.
+    std::set<int> restarts_{0};
+    /// By serial number and the first page of the stream that it is known for.
+    std::map<std::pair<int, int>, Settled> settled_;
+    std::optional<int> end_;
 };
 
 /// Each search has a libogg of its own, so that one may be made while another visits a page.
@@ -87,10 +84,10 @@ template <typename Visit>
 void OggPages::scan(int from, int until, Visit visit) {
     ogg_sync_state sync;
     ogg_sync_init(&sync);
-    for (int at = restart_before(from), fed = at; at < until;) {
+    for (int at = resume_at(from), fed = at; at < until;) {
         ogg_page page;
         const long size = ogg_sync_pageseek(&sync, &page);
-        if (size > 0 && at >= from && !visit(page, at)) break;
+        if (size > 0 && !visit(page, at)) break;
         at += static_cast<int>(std::abs(size));
         if (size == 0 && !feed(sync, fed)) break;
     }

@@ -183,7 +183,7 @@ std::size_t OggSource::fail() {
 }
 
 /// Tremor looks for pages anew after a seek, even to where it is, and so does libogg here: from
-/// the nearest place before it where it goes on as from the file's start.
+/// where it goes on as from the file's start.
 void OggSource::seek(std::int64_t offset, int whence) {
     if (whence == SEEK_SET) offset -= lead_in;
     if (whence == SEEK_CUR) offset += position_;
@@ -191,16 +191,16 @@ void OggSource::seek(std::int64_t offset, int whence) {
     position_ = static_cast<int>(std::clamp<std::int64_t>(offset, -lead_in, pages_.size()));
     stretch_end_ = std::max(position_, 0);
     shown_page_.clear();
-    synced_ = fed_ = pages_.restart_before(stretch_end_);
+    synced_ = fed_ = pages_.resume_at(stretch_end_);
     ogg_sync_reset(&sync_);
     trails_.clear();
 }
 
-/// What libogg has passed over, reading the file from its start, reads as zero. So does a page
-/// that begins before the position, and one not to be shown.
+/// What libogg passes over, reading the file from its start, reads as zero. So does the rest of
+/// a page that begins before a seek's place, and a page not to be shown.
 void OggSource::find_next_stretch() {
     shown_page_.clear();
-    while (synced_ <= position_) {
+    while (synced_ == position_) {
         ogg_page page{};
         const long size = ogg_sync_pageseek(&sync_, &page);
         if (size == 0) {
@@ -210,7 +210,7 @@ void OggSource::find_next_stretch() {
             break;
         }
         const int at = std::exchange(synced_, synced_ + static_cast<int>(std::abs(size)));
-        if (size > 0 && at == position_ && shows(page, at, trails_)) {
+        if (size > 0 && shows(page, at, trails_)) {
             shown_page_.assign(page.header, page.header + page.header_len);
             shown_page_.insert(shown_page_.end(), page.body, page.body + page.body_len);
             break;
@@ -256,8 +256,9 @@ std::int64_t OggSource::open_packet_before(const ogg_page& page, int offset, std
     const int serial_number = ogg_page_serialno(&page);
     long expected = ogg_page_pageno(&page) - 1;
     std::int64_t open = 0;
-    for (int until = offset; until > 0 && !pages_.has_failed();) {
-        const int from = pages_.restart_before(until - 1);
+    constexpr int piece = 1 << 14;
+    for (int until = offset; until > 0 && !pages_.has_failed(); until -= piece) {
+        const int from = std::max(until - piece, 0);
         std::vector<Earlier> earlier;
         pages_.scan(from, until, [&](const ogg_page& found, int) {
             if (ogg_page_serialno(&found) == serial_number)
@@ -270,13 +271,12 @@ std::int64_t OggSource::open_packet_before(const ogg_page& page, int offset, std
             open += found.open_bytes;
             if (found.ends_packet || open > limit) return open;
         }
-        until = from;
     }
     return open;
 }
 
-std::optional<std::int64_t> OggSource::page_before(int serial_number, std::int64_t granule,
-                                                   std::int64_t begin, std::int64_t end) {
+std::optional<std::int64_t> OggSource::place_before(int serial_number, std::int64_t granule,
+                                                    std::int64_t begin, std::int64_t end) {
     struct Found {
         int offset;
         int end;
@@ -288,9 +288,9 @@ std::optional<std::int64_t> OggSource::page_before(int serial_number, std::int64
     int from = in_file(begin);
     int until = in_file(end);
     // Each search starts afresh, and so does what it knows of the packets that go on.
-    const auto search = [&](int at, auto take) {
+    const auto search = [&](int at, int before, auto take) {
         Trails trails;
-        pages_.scan(at, until, [&](const ogg_page& page, int offset) {
+        pages_.scan(at, before, [&](const ogg_page& page, int offset) {
             if (ogg_page_serialno(&page) != serial_number || !shows(page, offset, trails) ||
                 !ends_packet(page) || ogg_page_granulepos(&page) == -1)
                 return true;
@@ -299,29 +299,38 @@ std::optional<std::int64_t> OggSource::page_before(int serial_number, std::int64
         });
     };
 
-    std::optional<int> best;
-    constexpr int few_pages = 1 << 16;
-    while (until - from > few_pages) {
-        const int middle = from + (until - from) / 2;
+    const auto first_from = [&](int at, int before) {
         std::optional<Found> first;
-        search(middle, [&](const Found& found) {
+        search(at, before, [&](const Found& found) {
             first = found;
             return false;
         });
-        if (first && first->granule < granule) {
-            best = first->offset;
-            from = first->end;
-        } else {
+        return first;
+    };
+
+    // Seeks near the start are common, and so are pages of others between.
+    const auto first = first_from(from, until);
+    if (!first || first->granule >= granule)
+        return first ? std::optional(std::int64_t{lead_in} + first->offset) : std::nullopt;
+    int after = from = first->end;
+    constexpr int few_pages = 1 << 16;
+    while (until - from > few_pages) {
+        const int middle = from + (until - from) / 2;
+        const auto found = first_from(middle, until);
+        if (found && found->granule < granule)
+            after = from = found->end;
+        else
             until = middle;
-        }
     }
-    search(from, [&](const Found& found) {
+    search(from, until, [&](const Found& found) {
         if (found.granule >= granule) return false;
-        best = found.offset;
+        after = found.end;
         return true;
     });
-    if (!best) return {};
-    return std::int64_t{lead_in} + *best;
+    // Tremor is to read the next page first: to pass a first page of another stream would leave it
+    // with no stream to look at the packets of.
+    const auto next = first_from(after, in_file(end));
+    return std::int64_t{lead_in} + (next ? next->offset : after);
 }
 
 } // namespace audio

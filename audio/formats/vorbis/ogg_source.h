@@ -45,11 +45,11 @@ public:
     /// The most bytes of a packet that each stream may need, by serial number.
     void limit_packets(std::map<int, std::int64_t> longest_packets);
 
-    /// Where Tremor can begin to read a stream to come to a granule: the last of the stream's pages
-    /// between the offsets that Tremor is shown and on which a packet before the granule ends, as
-    /// far as the granules rise. Nothing where none is.
-    std::optional<std::int64_t> page_before(int serial_number, std::int64_t granule,
-                                            std::int64_t begin, std::int64_t end);
+    /// Where Tremor can begin to read a stream to come to a granule: at one of the stream's pages
+    /// between the offsets that Tremor is shown and on which a packet ends. It is the one after the
+    /// last whose packets end before the granule, as far as the granules rise, or else the first.
+    std::optional<std::int64_t> place_before(int serial_number, std::int64_t granule,
+                                             std::int64_t begin, std::int64_t end);
 
     bool has_failed() const { return failed_; }
 
