@@ -281,6 +281,7 @@ std::optional<std::int64_t> OggSource::place_before(int serial_number, std::int6
         int offset;
         int end;
         std::int64_t granule;
+        bool is_last;
     };
     const auto in_file = [&](std::int64_t offset) {
         return static_cast<int>(std::clamp<std::int64_t>(offset - lead_in, 0, pages_.size()));
@@ -295,7 +296,8 @@ std::optional<std::int64_t> OggSource::place_before(int serial_number, std::int6
                 !ends_packet(page) || ogg_page_granulepos(&page) == -1)
                 return true;
             const int page_end = offset + static_cast<int>(page.header_len + page.body_len);
-            return take(Found{offset, page_end, ogg_page_granulepos(&page)});
+            return take(
+                Found{offset, page_end, ogg_page_granulepos(&page), ogg_page_eos(&page) != 0});
         });
     };
 
@@ -312,25 +314,26 @@ std::optional<std::int64_t> OggSource::place_before(int serial_number, std::int6
     const auto first = first_from(from, until);
     if (!first || first->granule >= granule)
         return first ? std::optional(std::int64_t{lead_in} + first->offset) : std::nullopt;
-    int after = from = first->end;
+    Found best = *first;
     constexpr int few_pages = 1 << 16;
-    while (until - from > few_pages) {
+    for (from = best.end; until - from > few_pages;) {
         const int middle = from + (until - from) / 2;
         const auto found = first_from(middle, until);
         if (found && found->granule < granule)
-            after = from = found->end;
+            from = (best = *found).end;
         else
             until = middle;
     }
     search(from, until, [&](const Found& found) {
         if (found.granule >= granule) return false;
-        after = found.end;
+        best = found;
         return true;
     });
     // Tremor is to read the next page first: to pass a first page of another stream would leave it
-    // with no stream to look at the packets of.
-    const auto next = first_from(after, in_file(end));
-    return std::int64_t{lead_in} + (next ? next->offset : after);
+    // with no stream to look at the packets of. It takes a stream's last page for its end, though,
+    // and plays nothing of it.
+    const auto next = first_from(best.end, in_file(end));
+    return std::int64_t{lead_in} + (next && !next->is_last ? next->offset : best.offset);
 }
 
 } // namespace audio
