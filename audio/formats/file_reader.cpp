@@ -15,7 +15,7 @@ bool FileReader::has_failed() const {
 void FileReader::seek_units(int units) {
     const liba::Lock lock(lock_);
     const WorkLimit limit;
-    if (valid_) move_to(std::clamp(units, 0, length_));
+    if (valid_) move_to(std::clamp(units, 0, length_units()));
 }
 
 void FileReader::accept_file(std::int64_t length) {

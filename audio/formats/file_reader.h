@@ -4,6 +4,7 @@
 #include "base/os/file.h"
 
 #include <algorithm>
+#include <atomic>
 #include <string_view>
 
 namespace audio {
@@ -43,7 +44,7 @@ public:
     double position_seconds() const { return units_to_seconds(position_units()); }
     void seek_seconds(double seconds) { seek_units(seconds_to_units(seconds)); }
 
-    /// Never changes.
+    /// Grows only where a decoder finds more than the file claims.
     int length_units() const { return length_; }
     int position_units() const { return position_; }
     /// Stays between 0 and the length.
@@ -58,6 +59,8 @@ protected:
 
     /// Makes the reader valid. For constructors.
     void accept_file(std::int64_t length);
+    /// Makes the length at least that much, once decoding has got that far.
+    void extend_length(int units) { length_ = std::max(length_.load(), units); }
 
     /// Moves a valid reader, under its lock, to a place between 0 and the length.
     virtual void move_to(int units) = 0;
@@ -87,7 +90,8 @@ protected:
 
 private:
     bool valid_ = false;
-    int length_ = 0;
+    /// Atomic, as the position.
+    std::atomic<int> length_ = 0;
 };
 
 } // namespace audio

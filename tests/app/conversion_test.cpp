@@ -91,6 +91,11 @@ TEST_F(Converting, AlwaysComesToAnEnd) {
     const std::string musepack = encode_sweep(encodings::musepack, 2);
     std::string holed = encode_sweep(encodings::vorbis, 8);
     holed[holed.size() / 3] ^= 1;
+    // Tremor takes the second for more of the first, whose length it counts from the second's.
+    const std::string vorbis = encode_sweep(encodings::vorbis, 2);
+    const std::string again =
+        vorbis + vorbis +
+        encode_sweep({"mono", "ffmpeg -v error -i in.wav -ac 1 -c libvorbis -f ogg out"}, 2);
 
     const struct {
         const char* name;
@@ -106,6 +111,7 @@ TEST_F(Converting, AlwaysComesToAnEnd) {
         {"large tags", make_id3v2_tag(std::string(500'000, 'x')) + mp3 + std::string(9000, 'x'), 0,
          2},
         {"hole in an Ogg stream", holed, 0, 6.5},
+        {"an Ogg stream again of its serial number, then another", again, 0, 5.9},
     };
     for (const auto& [name, file, finish, least_seconds] : cases) {
         SCOPED_TRACE(name);

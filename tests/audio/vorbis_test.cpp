@@ -642,6 +642,9 @@ TEST_F(Vorbis, PlaysAllThatTremorAlonePlaysSafely) {
          edited([&](auto& copy) {
              copy[first_sound] = changed(copy[first_sound], {}, std::int64_t{1} << 58);
          }) + with_serial_number(second, 1)},
+        {"a chain whose first stream's last granule is the largest",
+         edited([&](auto& copy) { copy.back() = changed(copy.back(), {}, INT64_MAX); }) +
+             with_serial_number(second, 1)},
         {"a chain whose first stream's last page claims to end none",
          edited([&](auto& copy) { claim_no_packet_ends(std::span(copy).last(1)); }) +
              with_serial_number(second, 1)},
@@ -693,6 +696,7 @@ TEST_F(Vorbis, PlaysAllThatTremorAlonePlaysSafely) {
         for (PCMData block; (block = chain->provider().read(16384)).frames() > 0;)
             pulled += block.frames();
         EXPECT_GE(pulled, frames) << name;
+        EXPECT_GE(reader.length_units(), std::min<std::int64_t>(pulled, INT_MAX)) << name;
         // Tremor's own search for a page would trust the granules.
         for (const double share : {0.9, 0.5, 0.1}) {
             reader.seek_units(static_cast<int>(reader.length_units() * share));

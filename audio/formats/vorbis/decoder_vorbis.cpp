@@ -4,6 +4,8 @@
 #include "audio/formats/vorbis/vorbis_chain.h"
 #include "audio/pipeline/work_limit.h"
 
+#include <climits>
+
 namespace audio {
 namespace {
 
@@ -61,11 +63,15 @@ PCMData DecoderVorbis::decode(int frames) {
 // packet that goes on from it, and the first that it decodes gives no sound: so the page is one
 // that ends two half blocks before the frame.
 bool DecoderVorbis::seek_decoder(int frame) {
-    int stream = static_cast<int>(ov_streams(&state_));
-    std::int64_t before = ov_pcm_total(&state_, all_streams);
-    do {
-        before -= ov_pcm_total(&state_, --stream);
-    } while (stream > 0 && frame < before);
+    // The stream that holds the frame, and the frames before it. Tremor's lengths of the streams
+    // can add up to more than any number.
+    int stream = 0;
+    std::int64_t before = 0;
+    for (const int last = static_cast<int>(ov_streams(&state_)) - 1; stream < last; ++stream) {
+        const std::int64_t length = std::max<std::int64_t>(ov_pcm_total(&state_, stream), 0);
+        if (frame - before < length) break;
+        before += length;
+    }
     // Tremor counts a stream's frames from its first granule.
     const std::int64_t into = frame - before;
     const std::int64_t first = state_.pcmlengths[stream * 2];
@@ -86,7 +92,8 @@ bool DecoderVorbis::seek_decoder(int frame) {
 }
 
 /// Tremor's count of frames is reset by granules, which can be any number at all, so the position
-/// is counted by the frames decoded. Only after a seek there is no other count than Tremor's.
+/// is counted by the frames decoded. Only after a seek there is no other count than Tremor's. Where
+/// Tremor decodes more than it counted, as of a stream again of a serial number, the length grows.
 PCMData DecoderVorbis::read_bytes(int count) {
     liba::SharedBuffer buffer(count);
     auto* const bytes = reinterpret_cast<char*>(buffer.get_writable_data().data());
@@ -105,8 +112,9 @@ PCMData DecoderVorbis::read_bytes(int count) {
     const vorbis_info& info = *ov_info(&state_, stream);
     PCMData pcm{{buffer, 0, static_cast<int>(result)}, info.channels, 16, truncate(info.rate)};
     reorder_vorbis_channels(pcm);
-    position_ = static_cast<int>(
-        std::min<std::int64_t>(std::int64_t{position_} + pcm.frames(), length_units()));
+    position_ =
+        static_cast<int>(std::min<std::int64_t>(std::int64_t{position_} + pcm.frames(), INT_MAX));
+    extend_length(position_);
     return pcm;
 }
 
