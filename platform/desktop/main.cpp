@@ -36,6 +36,9 @@ int main() {
     // as such blocks come and go, and a buffer that grows by steps, as libogg's does for cover art,
     // leaves each of its earlier sizes behind as a hole in the heap.
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    // A handset's process has one heap. With one for each thread, what a file took while it played
+    // on the player's thread would stay held while it is cut on the window's.
+    mallopt(M_ARENA_MAX, 1);
 
     const auto chosen = read_environment(read_variable);
     if (const auto* error = std::get_if<EnvironmentError>(&chosen))
