@@ -318,8 +318,8 @@ bool Rehearsal::find_first_granule(std::int64_t data, int first_stream) {
     ogg_stream_state looked_at;
     ogg_stream_init(&looked_at, first_stream);
     ogg_stream_reset(&looked_at);
-    const bool is_set = streams_ > 1 && data < first_stream_end_;
-    std::optional<int> stream = is_set ? std::optional(first_stream) : std::nullopt;
+    bool is_set = streams_ > 1 && data < first_stream_end_;
+    int stream = first_stream;
     bool is_looking = true;
     bool is_of_sound = false;
     bool fits = true;
@@ -334,17 +334,18 @@ bool Rehearsal::find_first_granule(std::int64_t data, int first_stream) {
         if (has_granule || is_of_sound || next_page(page, -1) < 0) break;
 
         const int serial_number = ogg_page_serialno(&page);
-        if (stream && *stream != serial_number && ogg_page_bos(&page)) {
-            stream.reset();
+        if (is_set && stream != serial_number && ogg_page_bos(&page)) {
+            is_set = false;
             is_looking = false;
         }
-        if (!stream) {
+        if (!is_set) {
             if (!chain_.longest_packets.contains(serial_number)) continue;
+            is_set = true;
             stream = serial_number;
             ogg_stream_reset_serialno(&stream_, serial_number);
             ogg_stream_reset_serialno(&looked_at, serial_number);
         }
-        if (serial_number != *stream) continue;
+        if (serial_number != stream) continue;
         fits = page_in(page);
         if (is_looking) ogg_stream_pagein(&looked_at, &page);
     }
