@@ -141,8 +141,9 @@ std::size_t OggSource::read(std::span<std::uint8_t> buffer) {
         std::ranges::fill(bytes, 0);
     else
         std::copy_n(shown_page_.end() - left, bytes.size(), bytes.begin());
+    const bool is_kept = reads_ != Reads::free;
     const Read read{position_, static_cast<int>(bytes.size()),
-                    is_zeros ? 0 : hash_of(bytes, hash_point_)};
+                    is_zeros || !is_kept ? 0 : hash_of(bytes, hash_point_)};
     position_ += read.size;
     if (!is_expected(read)) return fail();
     return bytes.size();
