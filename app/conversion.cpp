@@ -27,8 +27,7 @@ Conversion::Conversion(std::u16string_view source_path, std::u16string_view outp
     audio::FileReader& reader = source_->reader();
     reader.seek_units(start);
     start_ = reader.position_units();
-    // The finish may lie beyond the length that the file claims, where a reader finds more.
-    if (has_finish) finish_ = finish;
+    if (has_finish && finish < reader.length_units()) finish_ = finish;
 
     audio::connect(source_->provider(), &mixer_);
     audio::connect(mixer_, &encoder_);

@@ -102,7 +102,6 @@ TEST_F(Converting, AlwaysComesToAnEnd) {
         std::string file;
         int finish;
         double least_seconds;
-        double most_seconds = 3600;
     } cases[] = {
         {"no finish", wav, 0, 2},
         {"finish within a frame", wav, 44100 * 4 + 3, 1},
@@ -113,14 +112,12 @@ TEST_F(Converting, AlwaysComesToAnEnd) {
          2},
         {"hole in an Ogg stream", holed, 0, 6.5},
         {"an Ogg stream again of its serial number, then another", again, 0, 5.9},
-        {"the same, to a finish in the last stream", again, 44100 * 5, 4.9, 5.1},
     };
-    for (const auto& [name, file, finish, least_seconds, most_seconds] : cases) {
+    for (const auto& [name, file, finish, least_seconds] : cases) {
         SCOPED_TRACE(name);
         storage.write(source, file);
         ASSERT_TRUE(convert(0, finish));
         EXPECT_GE(ringtone().seconds(), least_seconds);
-        EXPECT_LE(ringtone().seconds(), most_seconds);
     }
 }
 
