@@ -21,7 +21,8 @@ public:
     /// The bytes from `offset` on. Valid until the next call.
     std::span<const std::uint8_t> from(int offset);
 
-    /// Reads the bytes from `offset` on at once, past the view, as many as fit or the file has.
+    /// Reads `count` bytes from `offset` on, or as many as the file has, in one go and apart from
+    /// the view.
     std::vector<std::uint8_t> read(int offset, int count);
 
     /// Whether a view has ever ended before the file should: the storage failed, the file shrank
