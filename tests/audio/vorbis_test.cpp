@@ -3,6 +3,7 @@
 #include "audio/pipeline/work_limit.h"
 #include "tests/audio/audio_file_test.h"
 #include "tests/support/made_up_vorbis.h"
+#include "tests/support/read_failure.h"
 
 #include <functional>
 #include <numeric>
@@ -12,6 +13,7 @@
 static bool fail_next_read = false;
 static int reads = 0;
 static std::function<void()> before_opening;
+static std::function<void()> after_opening;
 
 extern "C" long __real_ov_read(OggVorbis_File* file, char* bytes, int count, int* stream);
 extern "C" long __wrap_ov_read(OggVorbis_File* file, char* bytes, int count, int* stream) {
@@ -25,7 +27,9 @@ extern "C" int __real_ov_open_callbacks(void* source, OggVorbis_File* file, cons
 extern "C" int __wrap_ov_open_callbacks(void* source, OggVorbis_File* file, const char* initial,
                                         long size, ov_callbacks callbacks) {
     if (before_opening) std::exchange(before_opening, nullptr)();
-    return __real_ov_open_callbacks(source, file, initial, size, callbacks);
+    const int result = __real_ov_open_callbacks(source, file, initial, size, callbacks);
+    if (after_opening) std::exchange(after_opening, nullptr)();
+    return result;
 }
 
 namespace audio {
@@ -539,6 +543,16 @@ TEST_F(Vorbis, RefusesAFileThatChangesBeforeTremorOpensIt) {
             EXPECT_EQ(opened->reader().length_units(), length) << name;
         }
     }
+}
+
+// Tremor goes back to the start of a chain once it has opened it, and it ignores a failed read on
+// the way.
+TEST_F(Vorbis, RefusesAChainWhoseStartFailsToReadAfterTremorOpenedIt) {
+    const std::string chain = encode_sweep(encodings::vorbis, 1) +
+                              with_serial_number(encode_sweep(encodings::vorbis, 1), 2);
+    after_opening = [&] { fail_reads_of(storage.host_path(path)); };
+    EXPECT_FALSE(open(chain));
+    EXPECT_FALSE(after_opening);
 }
 
 // Where Tremor alone is safe, the program plays at least what it plays. Its headers are read only

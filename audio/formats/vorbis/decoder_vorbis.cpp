@@ -48,8 +48,8 @@ bool DecoderVorbis::open() {
     if (!source_.end_recorded_reads()) return false;
     source_.limit_packets(std::move(chain->longest_packets));
     // Tremor opens a chain at its second stream. From the first byte on, it plays the first stream
-    // even where its granules leave it no length.
-    return ov_streams(&state_) == 1 || ov_raw_seek(&state_, 0) == 0;
+    // even where its granules leave it no length. It takes a failed read on the way for the end.
+    return (ov_streams(&state_) == 1 || ov_raw_seek(&state_, 0) == 0) && !source_.has_failed();
 }
 
 PCMData DecoderVorbis::decode(int frames) {
