@@ -95,6 +95,7 @@ std::vector<std::pair<int, int>> OggPages::pages_over(const Around& around, int 
 int OggPages::resume_at(int offset) {
     if (offset <= 0 || offset >= size()) return std::clamp(offset, 0, size());
     if (restarts_.contains(offset)) return offset;
+    if (const auto known = resumes_.find(offset); known != resumes_.end()) return known->second;
     Around around{.begin = std::max(offset - 2 * largest_page, 0)};
     around.bytes = window_.read(around.begin, offset + largest_page - around.begin);
     const auto over = pages_over(around, offset);
@@ -103,11 +104,13 @@ int OggPages::resume_at(int offset) {
         return offset;
     }
     const auto [begin, end] = over.front();
-    if (over.size() == 1 && end <= size() && pages_over(around, begin).empty()) {
-        restarts_.insert(end);
-        return end;
+    const bool is_alone = over.size() == 1 && end <= size() && pages_over(around, begin).empty();
+    const int resume = is_alone ? end : resume_by_reading(offset);
+    if (!has_failed()) {
+        restarts_.insert(resume);
+        resumes_.emplace(offset, resume);
     }
-    return resume_by_reading(offset);
+    return resume;
 }
 
 /// Reads on from the last place before the offset from which libogg is known to go on as from the

@@ -74,6 +74,8 @@ private:
     FileWindow window_;
     /// Where libogg is known to go on as from the start.
     std::set<int> restarts_{0};
+    /// Where libogg goes on from offsets in pages, for the seeks that Tremor makes again.
+    std::map<int, int> resumes_;
     /// By serial number and the first page of the stream that it is known for.
     std::map<std::pair<int, int>, Settled> settled_;
     std::optional<int> end_;

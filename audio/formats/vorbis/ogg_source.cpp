@@ -17,30 +17,21 @@ constexpr int lead_in = 1;
 /// A lacing value of less ends a packet.
 constexpr int segment_size = 255;
 
-/// The hash of a read's bytes is their polynomial, in words, at a point that the file cannot know.
-/// Two different reads of n words agree at no more than n of the prime's points.
+/// The hash of a read's bytes is their polynomial, in words and led by a 1, at a point that the
+/// file cannot know. Two different reads of n words agree at no more than n of the prime's points.
 constexpr std::uint64_t hash_prime = (std::uint64_t{1} << 61) - 1;
+
+__extension__ using Wide = unsigned __int128;
+
+/// Of a value below 2^125.
+std::uint64_t remainder(Wide value) {
+    const auto once = static_cast<Wide>((value & hash_prime) + (value >> 61));
+    const auto twice = static_cast<std::uint64_t>((once & hash_prime) + (once >> 61));
+    return twice >= hash_prime ? twice - hash_prime : twice;
+}
 
 OggSource& source_of(void* self) {
     return *static_cast<OggSource*>(self);
-}
-
-std::uint64_t hash_of(std::span<const std::uint8_t> bytes, std::uint64_t point) {
-    __extension__ using Wide = unsigned __int128;
-    const auto reduce = [](Wide value) { return (value & hash_prime) + (value >> 61); };
-    std::uint64_t hash = 1;
-    for (std::size_t at = 0; at < bytes.size(); at += 4) {
-        std::uint32_t word = 0;
-        std::memcpy(&word, bytes.data() + at, std::min<std::size_t>(4, bytes.size() - at));
-        hash = static_cast<std::uint64_t>(reduce(reduce(Wide{hash} * point + word)));
-        if (hash >= hash_prime) hash -= hash_prime;
-    }
-    return hash;
-}
-
-std::uint64_t random_point() {
-    std::random_device device;
-    return std::uniform_int_distribution<std::uint64_t>(1, hash_prime - 1)(device);
 }
 
 /// The bytes of the page that begin a packet to go on after it. All of them where none ends.
@@ -64,6 +55,31 @@ int continuing_bytes(const ogg_page& page) {
     return bytes;
 }
 
+OggSource::ReadHash::ReadHash() : powers_{1} {
+    std::random_device device;
+    const std::uint64_t point =
+        std::uniform_int_distribution<std::uint64_t>(1, hash_prime - 1)(device);
+    for (std::size_t power = 1; power < powers_.size(); ++power)
+        powers_[power] = remainder(Wide{powers_[power - 1]} * point);
+}
+
+/// The words of a group are multiplied each by its own power, so that the multiplications need not
+/// wait on each other. With the hash before times the highest power, they add up to less than
+/// 2^125.
+std::uint64_t OggSource::ReadHash::of(std::span<const std::uint8_t> bytes) const {
+    constexpr std::size_t group = std::tuple_size_v<decltype(powers_)> - 1;
+    std::uint64_t hash = 1;
+    for (std::size_t at = 0; at < bytes.size(); at += group * 4) {
+        std::array<std::uint32_t, group> words{};
+        std::memcpy(words.data(), bytes.data() + at, std::min(sizeof words, bytes.size() - at));
+        std::array<Wide, 2> sums{Wide{hash} * powers_[group], 0};
+        for (std::size_t word = 0; word < group; ++word)
+            sums[word % 2] += Wide{words[word]} * powers_[group - 1 - word];
+        hash = remainder(sums[0] + sums[1]);
+    }
+    return hash;
+}
+
 const ov_callbacks OggSource::callbacks{
     .read_func =
         [](void* buffer, std::size_t size, std::size_t count, void* self) {
@@ -79,7 +95,7 @@ const ov_callbacks OggSource::callbacks{
 };
 
 OggSource::OggSource(os::File& file)
-    : pages_(file), position_(-lead_in), hash_point_(random_point()) {
+    : pages_(file), position_(-lead_in) {
     ogg_sync_init(&sync_);
 }
 
@@ -143,7 +159,7 @@ std::size_t OggSource::read(std::span<std::uint8_t> buffer) {
         std::copy_n(shown_page_.end() - left, bytes.size(), bytes.begin());
     const bool is_kept = reads_ != Reads::free;
     const Read read{position_, static_cast<int>(bytes.size()),
-                    is_zeros || !is_kept ? 0 : hash_of(bytes, hash_point_)};
+                    is_zeros || !is_kept ? 0 : hash_.of(bytes)};
     position_ += read.size;
     if (!is_expected(read)) return fail();
     return bytes.size();

@@ -2,6 +2,7 @@
 
 #include "audio/formats/vorbis/ogg_pages.h"
 
+#include <array>
 #include <map>
 #include <optional>
 #include <tremor/ivorbisfile.h>
@@ -65,6 +66,17 @@ private:
         int count = 1;
     };
 
+    /// Of a read's bytes, at a point drawn anew for each source.
+    class ReadHash {
+    public:
+        ReadHash();
+        std::uint64_t of(std::span<const std::uint8_t> bytes) const;
+
+    private:
+        /// Of the point, from 0 up to the words taken at once.
+        std::array<std::uint64_t, 9> powers_;
+    };
+
     /// The last page of a stream found, and what libogg holds of the packet that goes on after it.
     struct Trail {
         long page_number = 0;
@@ -101,8 +113,7 @@ private:
     std::vector<Read> record_;
     std::size_t next_read_ = 0;
     int next_of_run_ = 0;
-    /// Where the hash of a read's bytes is taken, drawn anew for each source.
-    const std::uint64_t hash_point_;
+    const ReadHash hash_;
 };
 
 } // namespace audio
