@@ -94,8 +94,7 @@ const ov_callbacks OggSource::callbacks{
     .tell_func = [](void* self) -> long { return long{lead_in} + source_of(self).position_; },
 };
 
-OggSource::OggSource(os::File& file)
-    : pages_(file), position_(-lead_in) {
+OggSource::OggSource(os::File& file) : pages_(file), position_(-lead_in) {
     ogg_sync_init(&sync_);
 }
 
