@@ -9,8 +9,12 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-#ifdef SANITIZED_BUILD
-// The sanitizers make the same work take up to ten times as long.
+#if defined(__SANITIZE_THREAD__)
+// ThreadSanitizer makes the same work take up to twenty-five times as long, where a block grows by
+// being copied whole, as libogg grows a long packet a page at a time.
+constexpr std::chrono::milliseconds longest_work{5000};
+#elif defined(SANITIZED_BUILD)
+// The other sanitizers make most work take up to ten times as long.
 constexpr std::chrono::milliseconds longest_work{2500};
 #else
 constexpr std::chrono::milliseconds longest_work{250};
