@@ -24,7 +24,8 @@ thread_local const WorkLimit* outermost = nullptr;
 
 } // namespace
 
-WorkLimit::WorkLimit() : began_at_(Clock::now()), worked_before_(platform::thread_work_time()) {
+WorkLimit::WorkLimit()
+    : next_look_(Clock::now() + longest_work), worked_before_(platform::thread_work_time()) {
     if (!outermost) outermost = this;
 }
 
@@ -38,10 +39,16 @@ WorkLimit::Pause::~Pause() {
     outermost = paused_;
 }
 
+/// The clock on the wall is never behind the thread's own, and far cheaper to read: the thread's
+/// own takes a call into the kernel. So it is read only once the thread could have worked for all
+/// the time left at the last look.
 bool WorkLimit::is_reached() {
-    // The clock on the wall is never behind the thread's own, and far cheaper to read.
-    return outermost && Clock::now() - outermost->began_at_ > longest_work &&
-           platform::thread_work_time() - outermost->worked_before_ > longest_work;
+    if (!outermost) return false;
+    const auto now = Clock::now();
+    if (now < outermost->next_look_) return false;
+    const auto left = longest_work - (platform::thread_work_time() - outermost->worked_before_);
+    outermost->next_look_ = now + left;
+    return left < std::chrono::nanoseconds{0};
 }
 
 } // namespace audio

@@ -32,7 +32,8 @@ public:
     };
 
 private:
-    const std::chrono::steady_clock::time_point began_at_;
+    /// Before then, the thread cannot have worked for long enough.
+    mutable std::chrono::steady_clock::time_point next_look_;
     const std::chrono::nanoseconds worked_before_;
 };
 
