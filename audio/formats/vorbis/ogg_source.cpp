@@ -63,9 +63,9 @@ OggSource::ReadHash::ReadHash() : powers_{1} {
         powers_[power] = remainder(Wide{powers_[power - 1]} * point);
 }
 
-/// The words of a group are multiplied each by its own power, so that the multiplications need not
-/// wait on each other. With the hash before times the highest power, they add up to less than
-/// 2^125.
+/// The words of a group are multiplied each by its own power, and added up in two sums by turns,
+/// so that neither the multiplications nor the additions wait on each other. With the hash before
+/// times the highest power, they add up to less than 2^125.
 std::uint64_t OggSource::ReadHash::of(std::span<const std::uint8_t> bytes) const {
     constexpr std::size_t group = std::tuple_size_v<decltype(powers_)> - 1;
     std::uint64_t hash = 1;
