@@ -1,5 +1,6 @@
 #include "audio/formats/play_chain.h"
 
+#include "audio/formats/file_window.h"
 #include "audio/formats/mp3/decoder_mp3.h"
 #include "audio/formats/mp3/file_reader_mp3.h"
 #include "audio/formats/mp3/id3_tag.h"
@@ -10,6 +11,8 @@
 #include "audio/formats/wav/file_reader_wav.h"
 #include "audio/pipeline/work_limit.h"
 #include "base/os/path.h"
+
+#include <array>
 
 namespace audio {
 namespace {
@@ -77,6 +80,14 @@ constexpr Format formats[] = {
     {u"mp3", open<PlayChainMP3>},
 };
 
+/// An Ogg file is read as one or not at all: one that is refused may still hold, in its comments
+/// say, what the MP3 reader would take for frames.
+bool is_ogg(std::u16string_view path) {
+    os::File file(path, os::File::mode_read);
+    std::array<std::uint8_t, 4> head{};
+    return file.read(head) == std::ssize(head) && has_mark(head, "OggS");
+}
+
 } // namespace
 
 PlayChain::PlayChain(std::u16string_view path, std::u16string_view format_name)
@@ -84,7 +95,9 @@ PlayChain::PlayChain(std::u16string_view path, std::u16string_view format_name)
 
 std::unique_ptr<PlayChain> PlayChain::create(std::u16string_view path) {
     const WorkLimit limit;
+    const bool is_only_ogg = is_ogg(path);
     for (const Format& format : formats) {
+        if (is_only_ogg && format.name != u"Vorbis") continue;
         auto chain = format.open(path, format.name);
         if (chain->reader().is_valid()) return chain;
     }

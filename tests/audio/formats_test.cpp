@@ -150,6 +150,14 @@ TEST_F(Formats, WhatIsNotAudioGivesNoChainButAnEmptyFileDoes) {
     EXPECT_EQ(empty->reader().length_seconds(), 0);
 }
 
+TEST_F(Formats, AFileThatBeginsWithAnOggPageIsReadAsOggOrNotAtAll) {
+    const std::string mp3 = encode_sweep(encodings::mp3, 1);
+    EXPECT_FALSE(open("OggS" + std::string(100, '\0') + mp3));
+    const auto named_ogg = open(mp3);
+    ASSERT_TRUE(named_ogg);
+    EXPECT_TRUE(named_ogg->format_name() == u"mp3");
+}
+
 TEST_F(Formats, MusepackOfVersion7IsAsLongAsItsFramesWhateverItClaims) {
     std::string file = make_musepack_7_silence(200);
     for (const std::uint32_t claimed : {200U, 0xFFFFFFFFU}) {
