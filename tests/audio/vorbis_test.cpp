@@ -720,6 +720,90 @@ TEST_F(Vorbis, PlaysAllThatTremorAlonePlaysSafely) {
     }
 }
 
+/// What a pass from the start reads, by the count of the first frame of each unbroken stretch.
+std::map<int, std::string> read_by_count(PlayChain& chain) {
+    std::map<int, std::string> read;
+    for (PCMData block; (block = chain.provider().read(1024)).frames() > 0;) {
+        const std::string bytes(reinterpret_cast<const char*>(block.buffer.data()),
+                                block.buffer.length());
+        const int count = chain.reader().position_units() - block.frames();
+        auto last = read.empty() ? read.end() : std::prev(read.end());
+        if (last != read.end() && last->first + std::ssize(last->second) / 4 == count)
+            last->second += bytes;
+        else
+            read.emplace(count, bytes);
+    }
+    return read;
+}
+
+/// That many frames of stereo from the count on, as far as a stretch goes.
+std::string frames_at(const std::map<int, std::string>& read, int count, int frames) {
+    const auto stretch = std::prev(read.upper_bound(count));
+    const std::size_t at = std::size_t{4} * (count - stretch->first);
+    return at < stretch->second.size() ? stretch->second.substr(at, 4 * frames) : "";
+}
+
+// A dropped page is heard as a jump to the frames after it, and the position jumps with the sound.
+// What a seek finds is then what playing from the start finds at the same count, and that is the
+// frame of the song that the undamaged file has there.
+TEST_F(Vorbis, CountsTheSongsFramesPastDamage) {
+    const std::string stream =
+        encode_sweep({"pages of 0.25 s", "sox -R in.wav a.ogg && ffmpeg -v error -i a.ogg -c copy "
+                                         "-page_duration 250000 -f ogg out"},
+                     3);
+    const std::string sound = stream + with_serial_number(stream, 77);
+    const auto whole = open(sound);
+    const std::map<int, std::string> undamaged = read_by_count(*whole);
+    ASSERT_EQ(undamaged.size(), 1);
+
+    const std::vector<std::string> pages = split_into_pages(sound);
+    const std::size_t per_stream = pages.size() / 2;
+    const auto damaged = [&](std::size_t at, auto damage) {
+        std::vector<std::string> copy = pages;
+        damage(copy, at);
+        return joined(copy);
+    };
+    const std::pair<std::string, std::function<void(std::vector<std::string>&, std::size_t)>>
+        damages[] = {
+            {"a bad checksum", [](auto& copy, std::size_t at) { copy[at][40] ^= 1; }},
+            {"a page missing", [](auto& copy, std::size_t at) { copy.erase(copy.begin() + at); }},
+            {"garbage", [](auto& copy, std::size_t at) { copy[at] += std::string(5000, 'x'); }},
+        };
+    for (const auto& [name, damage] : damages) {
+        for (const std::size_t at :
+             {per_stream / 2, per_stream + per_stream / 3, pages.size() - 3}) {
+            SCOPED_TRACE(name + " at page " + std::to_string(at));
+            const auto chain = open(damaged(at, damage));
+            ASSERT_TRUE(chain);
+            FileReader& reader = chain->reader();
+            const std::map<int, std::string> read = read_by_count(*chain);
+            EXPECT_EQ(read.size(), name == "garbage" ? 1 : 2);
+
+            // After the first packet, the sound is as before the damage.
+            const int after_gap = std::prev(read.end())->first;
+            const int end = reader.length_units() - 1000;
+            for (const int count : {after_gap + 4096, after_gap + 10'000}) {
+                const std::string expected = frames_at(undamaged, count, 1000);
+                EXPECT_EQ(expected.size(), 4000);
+                EXPECT_TRUE(frames_at(read, count, 1000) == expected) << count;
+            }
+            // The first block after the hole is lapped with the one before it, which only a pass
+            // across the hole gives: a seek there lands at the next.
+            const int lapped = 1024;
+            for (const int count :
+                 {after_gap, after_gap + lapped - 1, after_gap + lapped, after_gap + 3000,
+                  after_gap + 15'000, (after_gap + end) / 2, end}) {
+                reader.seek_units(count);
+                const int landed = reader.position_units();
+                EXPECT_EQ(landed, std::max(count, after_gap + (name == "garbage" ? 0 : lapped)));
+                EXPECT_TRUE(pull_bytes(chain->provider()).substr(0, 4000) ==
+                            frames_at(read, landed, 1000))
+                    << count;
+            }
+        }
+    }
+}
+
 // Tremor leaves its state broken after an error, so it is asked nothing more: a skip does nothing.
 TEST_F(Vorbis, ADecodingErrorIsAFailureAndTheEnd) {
     const auto chain = open(encode_sweep(encodings::vorbis, 1));

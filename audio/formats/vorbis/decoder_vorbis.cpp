@@ -91,18 +91,22 @@ bool DecoderVorbis::seek_decoder(int frame) {
     return true;
 }
 
-/// Tremor's count of frames is reset by granules, which can be any number at all, so the position
-/// is counted by the frames decoded. Only after a seek there is no other count than Tremor's. Where
-/// Tremor decodes more than it counted, as of a stream again of a serial number, the length grows.
+/// The position moves on by the frames decoded, and past a hole, where libogg dropped a page, by
+/// what the granules say was dropped. Where the granules are sound, it is then Tremor's own count
+/// from the first frame after the hole on, and so what a seek there finds. Where Tremor's count
+/// goes back, as at a stream again of a serial number, or jumps where nothing was dropped, the
+/// frames decoded count. Where Tremor decodes more than it counted, the length grows.
 PCMData DecoderVorbis::read_bytes(int count) {
     liba::SharedBuffer buffer(count);
     auto* const bytes = reinterpret_cast<char*>(buffer.get_writable_data().data());
 
     int stream = 0;
     long result = OV_HOLE;
+    std::optional<std::int64_t> resumed;
     while (result == OV_HOLE) {
         if (WorkLimit::is_reached()) throw DecoderAbandoned{};
         result = ov_read(&state_, bytes, count, &stream);
+        if (result == OV_HOLE) resumed = count_after_hole();
     }
     // Tremor leaves its decoder half made after an error: its codebooks, for one. A failed read
     // ends the file for Tremor.
@@ -112,10 +116,41 @@ PCMData DecoderVorbis::read_bytes(int count) {
     const vorbis_info& info = *ov_info(&state_, stream);
     PCMData pcm{{buffer, 0, static_cast<int>(result)}, info.channels, 16, truncate(info.rate)};
     reorder_vorbis_channels(pcm);
-    position_ =
-        static_cast<int>(std::min<std::int64_t>(std::int64_t{position_} + pcm.frames(), INT_MAX));
+    std::int64_t next = std::int64_t{position_} + pcm.frames();
+    if (resumed && *resumed + pcm.frames() > next && *resumed + pcm.frames() <= length_units())
+        next = *resumed + pcm.frames();
+    position_ = static_cast<int>(std::min<std::int64_t>(next, INT_MAX));
     extend_length(position_);
     return pcm;
+}
+
+/// Where the sound that Tremor decodes after a hole begins, by the granule of the page after it:
+/// as Tremor counts that granule, less what the page's packets give, the first of them lapped with
+/// the block before the hole. Tremor's own count is that by the end of the page.
+std::optional<std::int64_t> DecoderVorbis::count_after_hole() {
+    auto page = source_.last_page_read();
+    if (!page || ogg_page_granulepos(&*page) < 0) return {};
+    const int link = state_.current_link;
+    vorbis_info* const info = ov_info(&state_, link);
+    ogg_stream_state packets;
+    ogg_stream_init(&packets, ogg_page_serialno(&*page));
+    ogg_stream_reset(&packets);
+    ogg_stream_pagein(&packets, &*page);
+    // After a seek, the first block gives no sound.
+    long last_block = state_.vd.pcm_returned < 0 ? 0 : vorbis_info_blocksize(info, state_.vd.W);
+    std::int64_t given = 0;
+    for (ogg_packet packet; ogg_stream_packetout(&packets, &packet) > 0;) {
+        const long block = std::max(vorbis_packet_blocksize(info, &packet), 0L);
+        if (last_block && block) given += (last_block + block) / 4;
+        last_block = block;
+    }
+    ogg_stream_clear(&packets);
+
+    std::int64_t granule =
+        std::max<std::int64_t>(ogg_page_granulepos(&*page) - state_.pcmlengths[link * 2], 0);
+    for (int before = 0; before < link; ++before)
+        granule += state_.pcmlengths[before * 2 + 1];
+    return granule - given;
 }
 
 void DecoderVorbis::take_position_from_tremor() {

@@ -17,6 +17,7 @@ private:
     PCMData decode(int frames) override;
     bool seek_decoder(int frame) override;
     PCMData read_bytes(int count);
+    std::optional<std::int64_t> count_after_hole();
     void take_position_from_tremor();
 
     OggSource source_{file_};

@@ -291,6 +291,13 @@ std::int64_t OggSource::open_packet_before(const ogg_page& page, int offset, std
     return open;
 }
 
+std::optional<ogg_page> OggSource::last_page_read() {
+    if (shown_page_.empty()) return {};
+    unsigned char* const bytes = shown_page_.data();
+    const long header_size = 27 + bytes[26];
+    return ogg_page{bytes, header_size, bytes + header_size, std::ssize(shown_page_) - header_size};
+}
+
 std::optional<std::int64_t> OggSource::place_before(int serial_number, std::int64_t granule,
                                                     std::int64_t begin, std::int64_t end) {
     struct Found {

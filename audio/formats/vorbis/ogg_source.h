@@ -52,6 +52,9 @@ public:
     std::optional<std::int64_t> place_before(int serial_number, std::int64_t granule,
                                              std::int64_t begin, std::int64_t end);
 
+    /// The page that Tremor read last, until it reads again.
+    std::optional<ogg_page> last_page_read();
+
     bool has_failed() const { return failed_; }
 
 private:
