@@ -804,6 +804,35 @@ TEST_F(Vorbis, CountsTheSongsFramesPastDamage) {
     }
 }
 
+// Tremor plays on past the claim of a last page that claims less than the page before it.
+TEST_F(Vorbis, IsAsLongAsItPlaysWhereItsLastPageClaimsLess) {
+    const std::string stream =
+        encode_sweep({"pages of 0.5 s", "sox -R in.wav a.ogg && ffmpeg -v error -i a.ogg -c copy "
+                                        "-page_duration 500000 -f ogg out"},
+                     3);
+    std::vector<std::string> pages = split_into_pages(stream);
+    pages.back() = changed(pages.back(), {}, 44100);
+    const std::string short_claim = joined(pages);
+    for (const std::string& file : {short_claim, short_claim + with_serial_number(stream, 5)}) {
+        const auto chain = open(file);
+        ASSERT_TRUE(chain);
+        FileReader& reader = chain->reader();
+        const int length = reader.length_units();
+        const std::map<int, std::string> read = read_by_count(*chain);
+        ASSERT_EQ(read.size(), 1);
+        EXPECT_EQ(std::ssize(read.begin()->second) / 4, length);
+        EXPECT_GT(length, 3 * 44100 - 2048);
+        for (const int count : {2 * 44100, 3 * 44100 - 3000, 4 * 44100, length - 1000}) {
+            if (count >= length) continue;
+            reader.seek_units(count);
+            EXPECT_EQ(reader.position_units(), count);
+            EXPECT_TRUE(pull_bytes(chain->provider()).substr(0, 4000) ==
+                        frames_at(read, count, 1000))
+                << count << " of " << length << " in " << file.size();
+        }
+    }
+}
+
 // Tremor leaves its state broken after an error, so it is asked nothing more: a skip does nothing.
 TEST_F(Vorbis, ADecodingErrorIsAFailureAndTheEnd) {
     const auto chain = open(encode_sweep(encodings::vorbis, 1));

@@ -14,6 +14,8 @@ constexpr int current_stream = -1;
 constexpr int largest_read_frames = 8192;
 /// One frame of the most channels that the next stream of a chain could have.
 constexpr int smallest_read_bytes = 255 * 2;
+/// How far back from a stream's end Tremor reads to find its last page.
+constexpr int end_chunk = 65535;
 
 } // namespace
 
@@ -25,6 +27,8 @@ DecoderVorbis::DecoderVorbis(std::u16string_view path) : DecodingReader(path) {
     // Tremor would divide by the milliseconds.
     if (ov_time_total(&state_, all_streams) > 0)
         bitrate_ = truncate(ov_bitrate(&state_, all_streams));
+    for (int stream = 0; stream < ov_streams(&state_); ++stream)
+        state_.pcmlengths[stream * 2 + 1] = played_length(stream);
     accept_file(ov_pcm_total(&state_, all_streams));
     take_position_from_tremor();
 }
@@ -50,6 +54,56 @@ bool DecoderVorbis::open() {
     // Tremor opens a chain at its second stream. From the first byte on, it plays the first stream
     // even where its granules leave it no length. It takes a failed read on the way for the end.
     return (ov_streams(&state_) == 1 || ov_raw_seek(&state_, 0) == 0) && !source_.has_failed();
+}
+
+/// Tremor takes a stream's length from its last page. Where that claims less than the page before
+/// it, Tremor plays on past the claim, and the stream is as long as Tremor then counts: to the page
+/// before, and on by what the last page's packets give, the last of them cut off by the claim.
+std::int64_t DecoderVorbis::played_length(int stream) {
+    const std::int64_t first = state_.pcmlengths[stream * 2];
+    const std::int64_t claimed = state_.pcmlengths[stream * 2 + 1];
+    vorbis_info* const info = ov_info(&state_, stream);
+    const auto serial_number = static_cast<int>(state_.serialnos[stream]);
+    ogg_stream_state packets;
+    ogg_stream_init(&packets, serial_number);
+    ogg_stream_reset(&packets);
+    struct Granule {
+        std::int64_t value = -1;
+        /// What the packets after the one before gave, up to this one.
+        std::int64_t given = 0;
+        bool is_end = false;
+    };
+    Granule last;
+    Granule before_last;
+    std::int64_t given = 0;
+    long last_block = 0;
+    long last_given = 0;
+    const auto count = [&](const ogg_page& page) {
+        ogg_stream_pagein(&packets, const_cast<ogg_page*>(&page));
+        for (ogg_packet packet; ogg_stream_packetout(&packets, &packet) > 0;) {
+            const long block = std::max(vorbis_packet_blocksize(info, &packet), 0L);
+            last_given = last_block && block ? (last_block + block) / 4 : 0;
+            given += last_given;
+            last_block = block;
+        }
+        if (ends_packet(page) && ogg_page_granulepos(&page) != -1) {
+            before_last =
+                std::exchange(last, {ogg_page_granulepos(&page), given, ogg_page_eos(&page) != 0});
+            given = 0;
+        }
+        return true;
+    };
+    // Tremor's end of the last stream is where its last page begins.
+    const std::int64_t end = state_.offsets[stream + 1];
+    const std::int64_t begin = std::max(state_.dataoffsets[stream], end - end_chunk);
+    source_.scan_stream(serial_number, begin, stream + 1 < ov_streams(&state_) ? end : INT64_MAX,
+                        count);
+    ogg_stream_clear(&packets);
+
+    const bool is_short =
+        first >= 0 && last.value < before_last.value && before_last.value - first <= INT_MAX;
+    if (!is_short) return claimed;
+    return before_last.value - first + last.given - (last.is_end ? last_given : 0);
 }
 
 PCMData DecoderVorbis::decode(int frames) {

@@ -14,6 +14,7 @@ public:
 
 private:
     bool open();
+    std::int64_t played_length(int stream);
     PCMData decode(int frames) override;
     bool seek_decoder(int frame) override;
     PCMData read_bytes(int count);

@@ -298,6 +298,26 @@ std::optional<ogg_page> OggSource::last_page_read() {
     return ogg_page{bytes, header_size, bytes + header_size, std::ssize(shown_page_) - header_size};
 }
 
+void OggSource::scan_stream(int serial_number, std::int64_t begin, std::int64_t end,
+                            const std::function<bool(const ogg_page&)>& visit) {
+    visit_stream(serial_number, in_file(begin), in_file(end),
+                 [&](const ogg_page& page, int) { return visit(page); });
+}
+
+/// Each search starts afresh, and so does what it knows of the packets that go on.
+void OggSource::visit_stream(int serial_number, int from, int until,
+                             const std::function<bool(const ogg_page&, int)>& visit) {
+    Trails trails;
+    pages_.scan(from, until, [&](const ogg_page& page, int offset) {
+        return ogg_page_serialno(&page) != serial_number || !shows(page, offset, trails) ||
+               visit(page, offset);
+    });
+}
+
+int OggSource::in_file(std::int64_t offset) const {
+    return static_cast<int>(std::clamp<std::int64_t>(offset - lead_in, 0, pages_.size()));
+}
+
 std::optional<std::int64_t> OggSource::place_before(int serial_number, std::int64_t granule,
                                                     std::int64_t begin, std::int64_t end) {
     struct Found {
@@ -306,18 +326,11 @@ std::optional<std::int64_t> OggSource::place_before(int serial_number, std::int6
         std::int64_t granule;
         bool is_last;
     };
-    const auto in_file = [&](std::int64_t offset) {
-        return static_cast<int>(std::clamp<std::int64_t>(offset - lead_in, 0, pages_.size()));
-    };
     int from = in_file(begin);
     int until = in_file(end);
-    // Each search starts afresh, and so does what it knows of the packets that go on.
     const auto search = [&](int at, int before, auto take) {
-        Trails trails;
-        pages_.scan(at, before, [&](const ogg_page& page, int offset) {
-            if (ogg_page_serialno(&page) != serial_number || !shows(page, offset, trails) ||
-                !ends_packet(page) || ogg_page_granulepos(&page) == -1)
-                return true;
+        visit_stream(serial_number, at, before, [&](const ogg_page& page, int offset) {
+            if (!ends_packet(page) || ogg_page_granulepos(&page) == -1) return true;
             const int page_end = offset + static_cast<int>(page.header_len + page.body_len);
             return take(
                 Found{offset, page_end, ogg_page_granulepos(&page), ogg_page_eos(&page) != 0});
@@ -348,7 +361,7 @@ std::optional<std::int64_t> OggSource::place_before(int serial_number, std::int6
             until = middle;
     }
     search(from, until, [&](const Found& found) {
-        if (found.granule >= granule) return false;
+        if (found.granule >= granule || found.granule < best.granule) return false;
         best = found;
         return true;
     });

@@ -3,6 +3,7 @@
 #include "audio/formats/vorbis/ogg_pages.h"
 
 #include <array>
+#include <functional>
 #include <map>
 #include <optional>
 #include <tremor/ivorbisfile.h>
@@ -52,6 +53,11 @@ public:
     std::optional<std::int64_t> place_before(int serial_number, std::int64_t granule,
                                              std::int64_t begin, std::int64_t end);
 
+    /// Hands `visit` the pages of the stream that Tremor is shown between the offsets, in order,
+    /// until it says false.
+    void scan_stream(int serial_number, std::int64_t begin, std::int64_t end,
+                     const std::function<bool(const ogg_page&)>& visit);
+
     /// The page that Tremor read last, until it reads again.
     std::optional<ogg_page> last_page_read();
 
@@ -96,6 +102,9 @@ private:
     bool shows(const ogg_page& page, int offset, Trails& trails);
     bool holds_packet(const ogg_page& page, int offset, Trails& trails);
     std::int64_t open_packet_before(const ogg_page& page, int offset, std::int64_t limit);
+    void visit_stream(int serial_number, int from, int until,
+                      const std::function<bool(const ogg_page&, int)>& visit);
+    int in_file(std::int64_t offset) const;
 
     OggPages pages_;
     ogg_sync_state sync_{};
