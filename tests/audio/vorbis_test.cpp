@@ -833,6 +833,41 @@ TEST_F(Vorbis, IsAsLongAsItPlaysWhereItsLastPageClaimsLess) {
     }
 }
 
+// Tremor counts a stream again of a serial number anew from its granules, as one stream with the
+// first. Playing finds where Tremor's count turns there, and a seek then lands where playing heard,
+// in that reader and in the next of the same file.
+TEST_F(Vorbis, SeeksWherePlayingHeardAStreamAgainOfItsSerialNumber) {
+    const Encoding encoding{"pages of 0.5 s", "sox -R in.wav a.ogg && ffmpeg -v error -i a.ogg "
+                                              "-c copy -page_duration 500000 -f ogg out"};
+    const std::string stream = encode_sweep(encoding, 2);
+    const std::string other = with_serial_number(encode_sweep(encoding, 3), 9);
+    const std::pair<std::string, int> files[] = {{stream + stream + other, 7},
+                                                 {stream + other + other, 8}};
+    for (const auto& [file, seconds] : files) {
+        auto chain = open(file);
+        const std::map<int, std::string> read = read_by_count(*chain);
+        ASSERT_EQ(read.size(), 1);
+        const int length = chain->reader().length_units();
+        EXPECT_EQ(std::ssize(read.begin()->second) / 4, length);
+        EXPECT_NEAR(length, seconds * 44100, 2048);
+        for (const bool is_next : {false, true}) {
+            if (is_next) {
+                chain.reset();
+                chain = PlayChain::create(path);
+                EXPECT_EQ(chain->reader().length_units(), length);
+            }
+            for (const double second : {0.5, 1.9, 2.1, 3.0, 4.1, 5.5, 6.5}) {
+                const int count = static_cast<int>(second * 44100);
+                chain->reader().seek_units(count);
+                EXPECT_EQ(chain->reader().position_units(), count);
+                EXPECT_TRUE(pull_bytes(chain->provider()).substr(0, 4000) ==
+                            frames_at(read, count, 1000))
+                    << second << (is_next ? " in the next reader" : "");
+            }
+        }
+    }
+}
+
 // Tremor leaves its state broken after an error, so it is asked nothing more: a skip does nothing.
 TEST_F(Vorbis, ADecodingErrorIsAFailureAndTheEnd) {
     const auto chain = open(encode_sweep(encodings::vorbis, 1));

@@ -5,6 +5,8 @@
 #include "audio/pipeline/work_limit.h"
 
 #include <climits>
+#include <functional>
+#include <map>
 
 namespace audio {
 namespace {
@@ -17,9 +19,32 @@ constexpr int smallest_read_bytes = 255 * 2;
 /// How far back from a stream's end Tremor reads to find its last page.
 constexpr int end_chunk = 65535;
 
+/// Tremor's counts can be any number at all.
+std::int64_t sum(std::int64_t a, std::int64_t b) {
+    std::int64_t result = 0;
+    if (__builtin_add_overflow(a, b, &result)) return a > 0 ? INT64_MAX : INT64_MIN;
+    return result;
+}
+
+/// What playing has found of the files that Tremor counts otherwise, for as long as the program
+/// runs, so that a cut finds its marks where the preview heard them: where Tremor's count turns,
+/// and how long a file plays. By path and size.
+struct Learnt {
+    std::vector<DecoderVorbis::Turn> turns;
+    int length = 0;
+};
+using Files = std::map<std::pair<std::u16string, int>, Learnt>;
+
+void use_learnt(const std::function<void(Files&)>& use) {
+    static liba::CriticalSection lock;
+    static Files files;
+    const liba::Lock locked(lock);
+    use(files);
+}
+
 } // namespace
 
-DecoderVorbis::DecoderVorbis(std::u16string_view path) : DecodingReader(path) {
+DecoderVorbis::DecoderVorbis(std::u16string_view path) : DecodingReader(path), path_(path) {
     if (!open()) return;
     const vorbis_info& first = *ov_info(&state_, 0);
     channels_ = first.channels;
@@ -31,9 +56,23 @@ DecoderVorbis::DecoderVorbis(std::u16string_view path) : DecodingReader(path) {
         state_.pcmlengths[stream * 2 + 1] = played_length(stream);
     accept_file(ov_pcm_total(&state_, all_streams));
     take_position_from_tremor();
+    Learnt learnt;
+    use_learnt([&](Files& files) {
+        if (const auto known = files.find({path_, file_.size()}); known != files.end())
+            learnt = known->second;
+    });
+    // Unless the file has changed since.
+    if (std::ranges::all_of(learnt.turns, [&](const Turn& turn) {
+            return source_.checksum_at(turn.offset) == turn.checksum;
+        })) {
+        turns_ = std::move(learnt.turns);
+        extend_length(learnt.length);
+    }
 }
 
 DecoderVorbis::~DecoderVorbis() {
+    if (is_valid() && !turns_.empty())
+        use_learnt([&](Files& files) { files[{path_, file_.size()}] = {turns_, length_units()}; });
     ov_clear(&state_);
 }
 
@@ -117,25 +156,32 @@ PCMData DecoderVorbis::decode(int frames) {
 // packet that goes on from it, and the first that it decodes gives no sound: so the page is one
 // that ends two half blocks before the frame.
 bool DecoderVorbis::seek_decoder(int frame) {
-    // The stream that holds the frame, and the frames before it. Tremor's lengths of the streams
-    // can add up to more than any number.
-    int stream = 0;
+    const Turn turn = turn_at(frame);
+    const std::int64_t told = sum(turn.told, frame - turn.count);
+    // The stream that holds the frame, and what Tremor counts before it. Tremor's lengths of the
+    // streams can add up to more than any number.
+    int stream = turn.stream;
     std::int64_t before = 0;
+    for (int earlier = 0; earlier < stream; ++earlier)
+        before += std::max<std::int64_t>(ov_pcm_total(&state_, earlier), 0);
     for (const int last = static_cast<int>(ov_streams(&state_)) - 1; stream < last; ++stream) {
         const std::int64_t length = std::max<std::int64_t>(ov_pcm_total(&state_, stream), 0);
-        if (frame - before < length) break;
+        if (told - before < length) break;
         before += length;
     }
     // Tremor counts a stream's frames from its first granule.
-    const std::int64_t into = frame - before;
+    const std::int64_t into = std::max<std::int64_t>(told - before, 0);
     const std::int64_t first = state_.pcmlengths[stream * 2];
     const std::int64_t granule = first > INT64_MAX - into ? INT64_MAX : first + into;
     const int long_block = vorbis_info_blocksize(ov_info(&state_, stream), 1);
+    const std::int64_t begin = stream == turn.stream ? turn.offset : state_.dataoffsets[stream];
     const auto place =
         source_.place_before(static_cast<int>(state_.serialnos[stream]), granule - long_block,
-                             state_.dataoffsets[stream], state_.offsets[stream + 1]);
-    if (ov_raw_seek(&state_, place.value_or(state_.dataoffsets[stream])) != 0)
-        throw DecoderAbandoned{};
+                             begin, state_.offsets[stream + 1]);
+    if (ov_raw_seek(&state_, place.value_or(begin)) != 0) throw DecoderAbandoned{};
+    shift_ = turn.shift();
+    hole_.reset();
+    has_taken_granule_ = false;
     take_position_from_tremor();
     while (position_ < frame) {
         const int frame_size = ov_info(&state_, current_stream)->channels * 2;
@@ -143,6 +189,12 @@ bool DecoderVorbis::seek_decoder(int frame) {
         if (read_bytes(frames * frame_size).buffer.empty()) break;
     }
     return true;
+}
+
+/// The last turn at or before the count, or else Tremor's own count from the start.
+DecoderVorbis::Turn DecoderVorbis::turn_at(int count) const {
+    const auto after = std::ranges::upper_bound(turns_, count, {}, &Turn::count);
+    return after == turns_.begin() ? Turn{.offset = state_.dataoffsets[0]} : *std::prev(after);
 }
 
 /// The position moves on by the frames decoded, and past a hole, where libogg dropped a page, by
@@ -154,13 +206,19 @@ PCMData DecoderVorbis::read_bytes(int count) {
     liba::SharedBuffer buffer(count);
     auto* const bytes = reinterpret_cast<char*>(buffer.get_writable_data().data());
 
+    const std::int64_t tremors_before = ov_pcm_tell(&state_);
     int stream = 0;
     long result = OV_HOLE;
+    std::optional<std::int64_t> hole_page;
+    std::uint32_t hole_checksum = 0;
     std::optional<std::int64_t> resumed;
     while (result == OV_HOLE) {
         if (WorkLimit::is_reached()) throw DecoderAbandoned{};
         result = ov_read(&state_, bytes, count, &stream);
-        if (result == OV_HOLE) resumed = count_after_hole();
+        if (result != OV_HOLE) continue;
+        hole_page = source_.last_page_offset();
+        hole_checksum = source_.last_page_checksum();
+        if (const auto told = count_after_hole()) resumed = sum(*told, shift_);
     }
     // Tremor leaves its decoder half made after an error: its codebooks, for one. A failed read
     // ends the file for Tremor.
@@ -171,11 +229,31 @@ PCMData DecoderVorbis::read_bytes(int count) {
     PCMData pcm{{buffer, 0, static_cast<int>(result)}, info.channels, 16, truncate(info.rate)};
     reorder_vorbis_channels(pcm);
     std::int64_t next = std::int64_t{position_} + pcm.frames();
-    if (resumed && *resumed + pcm.frames() > next && *resumed + pcm.frames() <= length_units())
-        next = *resumed + pcm.frames();
+    if (const std::int64_t jump = sum(resumed.value_or(0), pcm.frames());
+        resumed && jump > next && jump <= length_units())
+        next = jump;
     position_ = static_cast<int>(std::min<std::int64_t>(next, INT_MAX));
     extend_length(position_);
+    if (hole_page) hole_ = Hole{position_ - pcm.frames(), *hole_page, hole_checksum};
+    if (ov_pcm_tell(&state_) != tremors_before + pcm.frames()) {
+        has_taken_granule_ = true;
+        learn_turn(pcm.frames());
+    }
     return pcm;
+}
+
+/// Where Tremor has taken a granule, and its count is not the position less the shift that holds,
+/// the count turns: after the last hole, if there was one since Tremor last took a granule, else
+/// with the frames just decoded.
+void DecoderVorbis::learn_turn(int frames) {
+    const Hole from = std::exchange(hole_, {}).value_or(
+        Hole{position_ - frames, source_.last_page_offset(), source_.last_page_checksum()});
+    const std::int64_t told = this->told();
+    if (position_ - told == shift_) return;
+    shift_ = position_ - told;
+    const Turn turn{from.count, from.count - shift_, state_.current_link, from.offset,
+                    from.checksum};
+    turns_.insert(std::ranges::upper_bound(turns_, turn.count, {}, &Turn::count), turn);
 }
 
 /// Where the sound that Tremor decodes after a hole begins, by the granule of the page after it:
@@ -207,8 +285,15 @@ std::optional<std::int64_t> DecoderVorbis::count_after_hole() {
     return granule - given;
 }
 
+/// Tremor's count, as a seek sets it. Once decoding has taken a granule, Tremor counts the first
+/// stream from the frame of its first granule, which can be any number at all.
+std::int64_t DecoderVorbis::told() const {
+    const std::int64_t count = ov_pcm_tell(const_cast<OggVorbis_File*>(&state_));
+    return has_taken_granule_ && state_.current_link == 0 ? count - state_.pcmlengths[0] : count;
+}
+
 void DecoderVorbis::take_position_from_tremor() {
-    position_ = static_cast<int>(std::clamp<ogg_int64_t>(ov_pcm_tell(&state_), 0, length_units()));
+    position_ = static_cast<int>(std::clamp<std::int64_t>(sum(told(), shift_), 0, length_units()));
 }
 
 } // namespace audio

@@ -3,6 +3,8 @@
 #include "audio/formats/decoding_reader.h"
 #include "audio/formats/vorbis/ogg_source.h"
 
+#include <vector>
+
 namespace audio {
 
 /// Reads and decodes Ogg Vorbis with Tremor, stepping over holes in the stream. In a chain of
@@ -12,6 +14,19 @@ public:
     explicit DecoderVorbis(std::u16string_view path);
     ~DecoderVorbis() override;
 
+    /// Where Tremor's count of frames and the position part, as Tremor's goes back at a stream
+    /// again of a serial number: from `count` on, Tremor counts `told` there, in the stream, whose
+    /// pages it reads from the offset on. The page there has the checksum.
+    struct Turn {
+        int count = 0;
+        std::int64_t told = 0;
+        int stream = 0;
+        std::int64_t offset = 0;
+        std::uint32_t checksum = 0;
+
+        std::int64_t shift() const { return count - told; }
+    };
+
 private:
     bool open();
     std::int64_t played_length(int stream);
@@ -19,10 +34,27 @@ private:
     bool seek_decoder(int frame) override;
     PCMData read_bytes(int count);
     std::optional<std::int64_t> count_after_hole();
+    std::int64_t told() const;
     void take_position_from_tremor();
+    void learn_turn(int frames);
+    Turn turn_at(int count) const;
 
     OggSource source_{file_};
     OggVorbis_File state_{};
+    const std::u16string path_;
+    /// By their counts.
+    std::vector<Turn> turns_;
+    /// The position less Tremor's count, in the turn that holds the position.
+    std::int64_t shift_ = 0;
+    /// Where the sound after the last hole begins, until Tremor takes a granule again: the position
+    /// there, and the offset of the page after the hole.
+    struct Hole {
+        int count = 0;
+        std::int64_t offset = 0;
+        std::uint32_t checksum = 0;
+    };
+    std::optional<Hole> hole_;
+    bool has_taken_granule_ = false;
 };
 
 } // namespace audio

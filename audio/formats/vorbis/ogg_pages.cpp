@@ -1,5 +1,7 @@
 #include "audio/formats/vorbis/ogg_pages.h"
 
+#include "base/liba/byte_reader.h"
+
 #include <algorithm>
 #include <climits>
 #include <cstring>
@@ -37,6 +39,10 @@ bool is_page(std::span<const std::uint8_t> bytes) {
 }
 
 } // namespace
+
+std::uint32_t checksum_of(const ogg_page& page) {
+    return liba::ByteReader({page.header, checksum_end}, checksum_end - 4).u32();
+}
 
 bool ends_packet(const ogg_page& page) {
     return ogg_page_packets(&page) > 0;

@@ -10,6 +10,12 @@
 
 namespace audio {
 
+/// Where a page's checksum ends, in its header.
+constexpr int checksum_end = 26;
+
+/// Of the whole page, which tells it from any other.
+std::uint32_t checksum_of(const ogg_page& page);
+
 /// Whether a packet ends on the page, whatever its granule says.
 bool ends_packet(const ogg_page& page);
 /// Whether Tremor could take a stream's length from the page. It takes the granule of the stream's
@@ -37,6 +43,9 @@ public:
     /// Gives libogg the file's next bytes, a few at a time, since a search often ends at the next
     /// page. False when there are none, or the storage has failed.
     bool feed(ogg_sync_state& sync, int& fed);
+
+    /// Reads `count` bytes from `offset` on, or as many as the file has.
+    std::vector<std::uint8_t> read(int offset, int count) { return window_.read(offset, count); }
 
     /// Where libogg, reading from the start, goes on from at or after the offset: the offset, or
     /// the end of the page that the offset is in.

@@ -1,6 +1,7 @@
 #include "audio/formats/vorbis/ogg_source.h"
 
 #include "audio/pipeline/work_limit.h"
+#include "base/liba/byte_reader.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -227,6 +228,7 @@ void OggSource::find_next_stretch() {
         }
         const int at = std::exchange(synced_, synced_ + static_cast<int>(std::abs(size)));
         if (size > 0 && shows(page, at, trails_)) {
+            shown_page_at_ = at;
             shown_page_.assign(page.header, page.header + page.header_len);
             shown_page_.insert(shown_page_.end(), page.body, page.body + page.body_len);
             break;
@@ -296,6 +298,23 @@ std::optional<ogg_page> OggSource::last_page_read() {
     unsigned char* const bytes = shown_page_.data();
     const long header_size = 27 + bytes[26];
     return ogg_page{bytes, header_size, bytes + header_size, std::ssize(shown_page_) - header_size};
+}
+
+std::int64_t OggSource::last_page_offset() const {
+    return std::int64_t{lead_in} + shown_page_at_;
+}
+
+std::uint32_t OggSource::last_page_checksum() {
+    const auto page = last_page_read();
+    return page ? checksum_of(*page) : 0;
+}
+
+std::optional<std::uint32_t> OggSource::checksum_at(std::int64_t offset) {
+    const auto header = pages_.read(in_file(offset), checksum_end);
+    if (!has_mark(header, "OggS")) return {};
+    liba::ByteReader fields(header, checksum_end - 4);
+    const std::uint32_t checksum = fields.u32();
+    return fields.is_good() ? std::optional(checksum) : std::nullopt;
 }
 
 void OggSource::scan_stream(int serial_number, std::int64_t begin, std::int64_t end,

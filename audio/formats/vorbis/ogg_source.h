@@ -58,8 +58,13 @@ public:
     void scan_stream(int serial_number, std::int64_t begin, std::int64_t end,
                      const std::function<bool(const ogg_page&)>& visit);
 
-    /// The page that Tremor read last, until it reads again.
+    /// The page that Tremor read last, until it reads again, and where it begins, as Tremor counts
+    /// offsets.
     std::optional<ogg_page> last_page_read();
+    std::int64_t last_page_offset() const;
+    std::uint32_t last_page_checksum();
+    /// The checksum of the page at the offset, which tells it from any other.
+    std::optional<std::uint32_t> checksum_at(std::int64_t offset);
 
     bool has_failed() const { return failed_; }
 
@@ -116,6 +121,7 @@ private:
     /// From the position on to here lies a page to show, or else bytes that read as zero.
     int stretch_end_ = 0;
     std::vector<std::uint8_t> shown_page_;
+    int shown_page_at_ = 0;
     bool failed_ = false;
     std::map<int, std::int64_t> longest_packets_;
     /// Since the last seek.
