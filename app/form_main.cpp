@@ -98,6 +98,7 @@ void FormMain::on_timer(int id) {
     if (id == delayed_play_timer_) {
         play(files_.get_selected_path(), 0);
         finish_ = chain_ ? chain_->reader().length_units() : 0;
+        is_finish_the_end_ = true;
     }
     Form::on_timer(id);
 }
@@ -123,6 +124,7 @@ void FormMain::select() {
 
     show_panel(start_panel_);
     start_ = finish_ = 0;
+    is_finish_the_end_ = false;
     kill_timer(delayed_play_timer_);
     delayed_play_timer_ = set_timer(delay_before_playing);
 }
@@ -138,7 +140,10 @@ void FormMain::mark_start() {
 }
 
 void FormMain::mark_finish() {
-    if (chain_) finish_ = get_position();
+    if (chain_) {
+        finish_ = get_position();
+        is_finish_the_end_ = false;
+    }
     stop();
     show_panel(save_panel_);
 }

@@ -75,6 +75,9 @@ private:
 
     int start_ = 0;
     int finish_ = 0; ///< Below 1 while none is set.
+    /// Until a finish is marked, it is the file's end, which moves on where the file plays longer
+    /// than it claimed.
+    bool is_finish_the_end_ = false;
     std::unique_ptr<audio::PlayChain> chain_;
     audio::PlayerPCM player_;
 };

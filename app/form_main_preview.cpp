@@ -64,6 +64,7 @@ void FormMain::follow_playing() {
     platform::SystemIdleTimerReset();
 
     const int position = get_position();
+    if (is_finish_the_end_) finish_ = std::max(finish_, chain_->reader().length_units());
     if (finish_ < 1 || position < finish_) {
         position_bar_.set_position_in_range(0, chain_->reader().length_units(), position);
         return;

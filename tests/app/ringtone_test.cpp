@@ -96,6 +96,22 @@ INSTANTIATE_TEST_SUITE_P(Formats, RingtoneOfEach,
                                          test::encodings::mp3_vbr, test::encodings::vorbis,
                                          test::encodings::musepack));
 
+// Tremor takes a stream again of its serial number for one with the first, and claims only the
+// second's length. The preview plays all of it, and marks after the claim are cut as heard.
+TEST_F(Ringtone, OfAFileThatPlaysLongerThanItClaimsHoldsWhatWasHeard) {
+    const std::string half = test::encode_sweep(test::encodings::vorbis, 3);
+    program.storage().write(song, half + half);
+    program.mark(4s, 5s);
+    program.tap(u"btnSave");
+    expect_report(u"Ringtone saved as\\n Song_001.mp3 in \\Windows\\Rings").then(back_at_the_list);
+    program.run();
+
+    const auto sound =
+        test::decode_with_ffmpeg(program.storage().read(u"%windows%/Rings/Song_001.mp3"));
+    EXPECT_NEAR(sound.sweep_time_at(0.5), program.heard().sweep_time_at(4.5), 0.1);
+    EXPECT_NEAR(sound.seconds(), 1.05, 0.15);
+}
+
 TEST_F(Ringtone, IsInTheRegistryBeforeItIsReportedAsAssignedAndTheProgramEnds) {
     put_song();
     program.storage().write(u"%windows%/Rings/Song_001.mp3", "earlier");
