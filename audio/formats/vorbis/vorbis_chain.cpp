@@ -58,7 +58,7 @@ private:
     std::int64_t last_page_before(std::int64_t begin, const SerialNumbers& serial_numbers,
                                   int& serial_number);
     bool fetch_headers(SerialNumbers& serial_numbers);
-    bool page_in(ogg_page& page, std::int64_t kept_besides = 0);
+    bool page_in(ogg_page& page, std::int64_t kept_besides = 0, bool is_copied = false);
     bool fits(std::int64_t held, std::int64_t kept_besides = 0) const;
     bool skip_to_first_granule();
     bool find_streams(std::int64_t searched, std::int64_t end, int end_serial_number,
@@ -192,7 +192,7 @@ bool Rehearsal::fetch_headers(SerialNumbers& serial_numbers) {
         }
         if (next_page(page, chunk) < 0) return false;
         if (is_set && ogg_page_serialno(&page) == serial_number()) {
-            if (!page_in(page, headers.kept())) return false;
+            if (!page_in(page, headers.kept(), true)) return false;
             break;
         }
     }
@@ -213,7 +213,7 @@ bool Rehearsal::fetch_headers(SerialNumbers& serial_numbers) {
             if (ogg_page_serialno(&page) == serial_number()) break;
             if (ogg_page_bos(&page) && std::exchange(has_passed_first_page, true)) return false;
         }
-        if (!page_in(page, headers.kept())) return false;
+        if (!page_in(page, headers.kept(), taken == 0)) return false;
     }
 
     ++streams_;
@@ -233,14 +233,16 @@ bool Rehearsal::fits(std::int64_t held, std::int64_t kept_besides) const {
 }
 
 /// Gives libogg the page as Tremor does, unless the packet that it puts together would then take
-/// more than the budget. The packets that it holds whole are taken out before long, but libogg
-/// keeps the room that it made for them.
-bool Rehearsal::page_in(ogg_page& page, std::int64_t kept_besides) {
+/// more than the budget, with a copy of it where Tremor copies what it parses, as of the comments.
+/// The packets that it holds whole are taken out before long, but libogg keeps the room that it
+/// made for them.
+bool Rehearsal::page_in(ogg_page& page, std::int64_t kept_besides, bool is_copied) {
     std::int64_t open = 0;
     for (long at = stream_.lacing_fill;
          at > stream_.lacing_returned && (stream_.lacing_vals[at - 1] & 0xff) == 255; --at)
         open += 255;
-    if (!fits(std::max(open + continuing_bytes(page), held_), kept_besides)) return false;
+    const std::int64_t packet = open + continuing_bytes(page);
+    if (!fits(std::max(packet, held_), kept_besides + (is_copied ? packet : 0))) return false;
     ogg_stream_pagein(&stream_, &page);
     held_ = std::max(held_, std::int64_t{stream_.body_storage});
     return true;
