@@ -1,6 +1,7 @@
 #include "audio/formats/vorbis/decoder_vorbis.h"
 
 #include "audio/formats/vorbis/channel_order.h"
+#include "audio/formats/vorbis/played_end.h"
 #include "audio/formats/vorbis/vorbis_chain.h"
 #include "audio/pipeline/work_limit.h"
 
@@ -46,28 +47,20 @@ void use_learnt(const std::function<void(Files&)>& use) {
 
 DecoderVorbis::DecoderVorbis(std::u16string_view path) : DecodingReader(path), path_(path) {
     if (!open()) return;
+    // Tremor's opening read the last pages of every stream, and Tremor can be asked nothing more.
+    {
+        const WorkLimit::Pause pause;
+        count_what_streams_play();
+        take_what_was_learnt();
+    }
     const vorbis_info& first = *ov_info(&state_, 0);
     channels_ = first.channels;
     sample_rate_ = truncate(first.rate);
     // Tremor would divide by the milliseconds.
     if (ov_time_total(&state_, all_streams) > 0)
         bitrate_ = truncate(ov_bitrate(&state_, all_streams));
-    for (int stream = 0; stream < ov_streams(&state_); ++stream)
-        state_.pcmlengths[stream * 2 + 1] = played_length(stream);
-    accept_file(ov_pcm_total(&state_, all_streams));
+    accept_file(std::max<std::int64_t>(ov_pcm_total(&state_, all_streams), learnt_length_));
     take_position_from_tremor();
-    Learnt learnt;
-    use_learnt([&](Files& files) {
-        if (const auto known = files.find({path_, file_.size()}); known != files.end())
-            learnt = known->second;
-    });
-    // Unless the file has changed since.
-    if (std::ranges::all_of(learnt.turns, [&](const Turn& turn) {
-            return source_.checksum_at(turn.offset) == turn.checksum;
-        })) {
-        turns_ = std::move(learnt.turns);
-        extend_length(learnt.length);
-    }
 }
 
 DecoderVorbis::~DecoderVorbis() {
@@ -95,54 +88,57 @@ bool DecoderVorbis::open() {
     return (ov_streams(&state_) == 1 || ov_raw_seek(&state_, 0) == 0) && !source_.has_failed();
 }
 
-/// Tremor takes a stream's length from its last page. Where that claims less than the page before
-/// it, Tremor plays on past the claim, and the stream is as long as Tremor then counts: to the page
-/// before, and on by what the last page's packets give, the last of them cut off by the claim.
-std::int64_t DecoderVorbis::played_length(int stream) {
-    const std::int64_t first = state_.pcmlengths[stream * 2];
-    const std::int64_t claimed = state_.pcmlengths[stream * 2 + 1];
-    vorbis_info* const info = ov_info(&state_, stream);
-    const auto serial_number = static_cast<int>(state_.serialnos[stream]);
-    ogg_stream_state packets;
-    ogg_stream_init(&packets, serial_number);
-    ogg_stream_reset(&packets);
-    struct Granule {
-        std::int64_t value = -1;
-        /// What the packets after the one before gave, up to this one.
-        std::int64_t given = 0;
-        bool is_end = false;
-    };
-    Granule last;
-    Granule before_last;
-    std::int64_t given = 0;
-    long last_block = 0;
-    long last_given = 0;
-    const auto count = [&](const ogg_page& page) {
-        ogg_stream_pagein(&packets, const_cast<ogg_page*>(&page));
-        for (ogg_packet packet; ogg_stream_packetout(&packets, &packet) > 0;) {
-            const long block = std::max(vorbis_packet_blocksize(info, &packet), 0L);
-            last_given = last_block && block ? (last_block + block) / 4 : 0;
-            given += last_given;
-            last_block = block;
-        }
-        if (ends_packet(page) && ogg_page_granulepos(&page) != -1) {
-            before_last =
-                std::exchange(last, {ogg_page_granulepos(&page), given, ogg_page_eos(&page) != 0});
-            given = 0;
-        }
-        return true;
-    };
-    // Tremor's end of the last stream is where its last page begins.
-    const std::int64_t end = state_.offsets[stream + 1];
-    const std::int64_t begin = std::max(state_.dataoffsets[stream], end - end_chunk);
-    source_.scan_stream(serial_number, begin, stream + 1 < ov_streams(&state_) ? end : INT64_MAX,
-                        count);
-    ogg_stream_clear(&packets);
+/// Unless the file has changed since, as the pages where Tremor's count turns tell.
+void DecoderVorbis::take_what_was_learnt() {
+    Learnt learnt;
+    use_learnt([&](Files& files) {
+        if (const auto known = files.find({path_, file_.size()}); known != files.end())
+            learnt = known->second;
+    });
+    if (std::ranges::all_of(learnt.turns, [&](const Turn& turn) {
+            return source_.checksum_at(turn.offset) == turn.checksum;
+        })) {
+        turns_ = std::move(learnt.turns);
+        learnt_length_ = learnt.length;
+    }
+}
 
-    const bool is_short =
-        first >= 0 && last.value < before_last.value && before_last.value - first <= INT_MAX;
-    if (!is_short) return claimed;
-    return before_last.value - first + last.given - (last.is_end ? last_given : 0);
+/// The last pages of each stream are read, those of streams close together in one pass.
+void DecoderVorbis::count_what_streams_play() {
+    const int streams = static_cast<int>(ov_streams(&state_));
+    // Tremor's end of the last stream is where its last page begins.
+    const auto end = [&](int stream) {
+        return stream + 1 < streams ? state_.offsets[stream + 1] : INT64_MAX;
+    };
+    const auto begin = [&](int stream) {
+        return std::max(state_.dataoffsets[stream], state_.offsets[stream + 1] - end_chunk);
+    };
+    std::optional<PlayedEnd> played;
+    int stream = 0;
+    const auto start = [&](int next) {
+        if (played) {
+            std::int64_t& length = state_.pcmlengths[stream * 2 + 1];
+            length = played->length(state_.pcmlengths[stream * 2], length);
+        }
+        stream = next;
+        if (stream < streams)
+            played.emplace(*ov_info(&state_, stream), static_cast<int>(state_.serialnos[stream]));
+    };
+    start(0);
+    while (stream < streams) {
+        int last = stream;
+        while (last + 1 < streams && begin(last + 1) <= end(last))
+            ++last;
+        source_.scan(begin(stream), end(last), [&](ogg_page& page, std::int64_t offset) {
+            while (stream < last && offset >= end(stream))
+                start(stream + 1);
+            if (offset >= begin(stream) &&
+                static_cast<ogg_uint32_t>(ogg_page_serialno(&page)) == state_.serialnos[stream])
+                played->take(page);
+        });
+        while (stream <= last)
+            start(stream + 1);
+    }
 }
 
 PCMData DecoderVorbis::decode(int frames) {

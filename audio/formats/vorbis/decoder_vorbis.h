@@ -29,7 +29,8 @@ public:
 
 private:
     bool open();
-    std::int64_t played_length(int stream);
+    void count_what_streams_play();
+    void take_what_was_learnt();
     PCMData decode(int frames) override;
     bool seek_decoder(int frame) override;
     PCMData read_bytes(int count);
@@ -44,6 +45,7 @@ private:
     const std::u16string path_;
     /// By their counts.
     std::vector<Turn> turns_;
+    int learnt_length_ = 0;
     /// The position less Tremor's count, in the turn that holds the position.
     std::int64_t shift_ = 0;
     /// Where the sound after the last hole begins, until Tremor takes a granule again: the position

@@ -317,19 +317,22 @@ std::optional<std::uint32_t> OggSource::checksum_at(std::int64_t offset) {
     return fields.is_good() ? std::optional(checksum) : std::nullopt;
 }
 
-void OggSource::scan_stream(int serial_number, std::int64_t begin, std::int64_t end,
-                            const std::function<bool(const ogg_page&)>& visit) {
-    visit_stream(serial_number, in_file(begin), in_file(end),
-                 [&](const ogg_page& page, int) { return visit(page); });
+void OggSource::scan(std::int64_t begin, std::int64_t end,
+                     const std::function<void(ogg_page&, std::int64_t)>& visit) {
+    visit_shown({}, in_file(begin), in_file(end), [&](const ogg_page& page, int offset) {
+        // libogg takes a page to put in a stream as one that it may change, and never does.
+        visit(const_cast<ogg_page&>(page), std::int64_t{lead_in} + offset);
+        return true;
+    });
 }
 
 /// Each search starts afresh, and so does what it knows of the packets that go on.
-void OggSource::visit_stream(int serial_number, int from, int until,
-                             const std::function<bool(const ogg_page&, int)>& visit) {
+void OggSource::visit_shown(std::optional<int> serial_number, int from, int until,
+                            const std::function<bool(const ogg_page&, int)>& visit) {
     Trails trails;
     pages_.scan(from, until, [&](const ogg_page& page, int offset) {
-        return ogg_page_serialno(&page) != serial_number || !shows(page, offset, trails) ||
-               visit(page, offset);
+        return (serial_number && ogg_page_serialno(&page) != *serial_number) ||
+               !shows(page, offset, trails) || visit(page, offset);
     });
 }
 
@@ -348,7 +351,7 @@ std::optional<std::int64_t> OggSource::place_before(int serial_number, std::int6
     int from = in_file(begin);
     int until = in_file(end);
     const auto search = [&](int at, int before, auto take) {
-        visit_stream(serial_number, at, before, [&](const ogg_page& page, int offset) {
+        visit_shown(serial_number, at, before, [&](const ogg_page& page, int offset) {
             if (!ends_packet(page) || ogg_page_granulepos(&page) == -1) return true;
             const int page_end = offset + static_cast<int>(page.header_len + page.body_len);
             return take(

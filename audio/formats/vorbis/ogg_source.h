@@ -53,10 +53,10 @@ public:
     std::optional<std::int64_t> place_before(int serial_number, std::int64_t granule,
                                              std::int64_t begin, std::int64_t end);
 
-    /// Hands `visit` the pages of the stream that Tremor is shown between the offsets, in order,
-    /// until it says false.
-    void scan_stream(int serial_number, std::int64_t begin, std::int64_t end,
-                     const std::function<bool(const ogg_page&)>& visit);
+    /// Hands `visit` the pages that Tremor is shown between the offsets, in order, each with its
+    /// offset.
+    void scan(std::int64_t begin, std::int64_t end,
+              const std::function<void(ogg_page&, std::int64_t)>& visit);
 
     /// The page that Tremor read last, until it reads again, and where it begins, as Tremor counts
     /// offsets.
@@ -107,8 +107,8 @@ private:
     bool shows(const ogg_page& page, int offset, Trails& trails);
     bool holds_packet(const ogg_page& page, int offset, Trails& trails);
     std::int64_t open_packet_before(const ogg_page& page, int offset, std::int64_t limit);
-    void visit_stream(int serial_number, int from, int until,
-                      const std::function<bool(const ogg_page&, int)>& visit);
+    void visit_shown(std::optional<int> serial_number, int from, int until,
+                     const std::function<bool(const ogg_page&, int)>& visit);
     int in_file(std::int64_t offset) const;
 
     OggPages pages_;
