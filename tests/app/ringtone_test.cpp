@@ -70,6 +70,16 @@ struct Ringtone : testing::Test {
 
     static void back_at_the_list() { EXPECT_EQ(TestProgram::panel(), u"panelFile"); }
 
+    /// Marks the song as it plays, saves the ringtone and decodes it.
+    test::Sound save(Milliseconds start, Milliseconds finish) {
+        program.mark(start, finish);
+        program.tap(u"btnSave");
+        expect_report(u"Ringtone saved as\\n Song_001.mp3 in \\Windows\\Rings")
+            .then(back_at_the_list);
+        program.run();
+        return test::decode_with_ffmpeg(program.storage().read(u"%windows%/Rings/Song_001.mp3"));
+    }
+
     TestProgram program;
 };
 
@@ -77,13 +87,7 @@ struct RingtoneOfEach : Ringtone, testing::WithParamInterface<test::Encoding> {}
 
 TEST_P(RingtoneOfEach, HoldsWhatWasHeardBetweenTheMarks) {
     put_song(GetParam());
-    program.mark(1500ms, 4s);
-    program.tap(u"btnSave");
-    expect_report(u"Ringtone saved as\\n Song_001.mp3 in \\Windows\\Rings").then(back_at_the_list);
-    program.run();
-
-    const auto sound =
-        test::decode_with_ffmpeg(program.storage().read(u"%windows%/Rings/Song_001.mp3"));
+    const test::Sound sound = save(1500ms, 4s);
     EXPECT_EQ(sound.channels, 1);
     EXPECT_NEAR(sound.sweep_time_at(1), program.heard().sweep_time_at(2.5), 0.1);
     // The encoder's delay and its last frame add a little silence.
@@ -101,13 +105,7 @@ INSTANTIATE_TEST_SUITE_P(Formats, RingtoneOfEach,
 TEST_F(Ringtone, OfAFileThatPlaysLongerThanItClaimsHoldsWhatWasHeard) {
     const std::string half = test::encode_sweep(test::encodings::vorbis, 3);
     program.storage().write(song, half + half);
-    program.mark(4s, 5s);
-    program.tap(u"btnSave");
-    expect_report(u"Ringtone saved as\\n Song_001.mp3 in \\Windows\\Rings").then(back_at_the_list);
-    program.run();
-
-    const auto sound =
-        test::decode_with_ffmpeg(program.storage().read(u"%windows%/Rings/Song_001.mp3"));
+    const test::Sound sound = save(4s, 5s);
     EXPECT_NEAR(sound.sweep_time_at(0.5), program.heard().sweep_time_at(4.5), 0.1);
     EXPECT_NEAR(sound.seconds(), 1.05, 0.15);
 }
