@@ -27,6 +27,12 @@ std::int64_t sum(std::int64_t a, std::int64_t b) {
     return result;
 }
 
+std::int64_t difference(std::int64_t a, std::int64_t b) {
+    std::int64_t result = 0;
+    if (__builtin_sub_overflow(a, b, &result)) return a >= 0 ? INT64_MAX : INT64_MIN;
+    return result;
+}
+
 /// What playing has found of the files that Tremor counts otherwise, for as long as the program
 /// runs, so that a cut finds its marks where the preview heard them: where Tremor's count turns,
 /// and how long a file plays. By path and size.
@@ -153,29 +159,29 @@ PCMData DecoderVorbis::decode(int frames) {
 // that ends two half blocks before the frame.
 bool DecoderVorbis::seek_decoder(int frame) {
     const Turn turn = turn_at(frame);
-    const std::int64_t told = sum(turn.told, frame - turn.count);
+    const std::int64_t told = difference(frame, turn.shift);
     // The stream that holds the frame, and what Tremor counts before it. Tremor's lengths of the
     // streams can add up to more than any number.
     int stream = turn.stream;
     std::int64_t before = 0;
     for (int earlier = 0; earlier < stream; ++earlier)
-        before += std::max<std::int64_t>(ov_pcm_total(&state_, earlier), 0);
+        before = sum(before, std::max<std::int64_t>(ov_pcm_total(&state_, earlier), 0));
     for (const int last = static_cast<int>(ov_streams(&state_)) - 1; stream < last; ++stream) {
         const std::int64_t length = std::max<std::int64_t>(ov_pcm_total(&state_, stream), 0);
-        if (told - before < length) break;
-        before += length;
+        if (difference(told, before) < length) break;
+        before = sum(before, length);
     }
     // Tremor counts a stream's frames from its first granule.
-    const std::int64_t into = std::max<std::int64_t>(told - before, 0);
+    const std::int64_t into = std::max<std::int64_t>(difference(told, before), 0);
     const std::int64_t first = state_.pcmlengths[stream * 2];
-    const std::int64_t granule = first > INT64_MAX - into ? INT64_MAX : first + into;
+    const std::int64_t granule = sum(first, into);
     const int long_block = vorbis_info_blocksize(ov_info(&state_, stream), 1);
     const std::int64_t begin = stream == turn.stream ? turn.offset : state_.dataoffsets[stream];
     const auto place =
         source_.place_before(static_cast<int>(state_.serialnos[stream]), granule - long_block,
                              begin, state_.offsets[stream + 1]);
     if (ov_raw_seek(&state_, place.value_or(begin)) != 0) throw DecoderAbandoned{};
-    shift_ = turn.shift();
+    shift_ = turn.shift;
     hole_.reset();
     has_taken_granule_ = false;
     take_position_from_tremor();
@@ -231,7 +237,7 @@ PCMData DecoderVorbis::read_bytes(int count) {
     position_ = static_cast<int>(std::min<std::int64_t>(next, INT_MAX));
     extend_length(position_);
     if (hole_page) hole_ = Hole{position_ - pcm.frames(), *hole_page, hole_checksum};
-    if (ov_pcm_tell(&state_) != tremors_before + pcm.frames()) {
+    if (ov_pcm_tell(&state_) != sum(tremors_before, pcm.frames())) {
         has_taken_granule_ = true;
         learn_turn(pcm.frames());
     }
@@ -245,10 +251,9 @@ void DecoderVorbis::learn_turn(int frames) {
     const Hole from = std::exchange(hole_, {}).value_or(
         Hole{position_ - frames, source_.last_page_offset(), source_.last_page_checksum()});
     const std::int64_t told = this->told();
-    if (position_ - told == shift_) return;
-    shift_ = position_ - told;
-    const Turn turn{from.count, from.count - shift_, state_.current_link, from.offset,
-                    from.checksum};
+    if (difference(position_, told) == shift_) return;
+    shift_ = difference(position_, told);
+    const Turn turn{from.count, shift_, state_.current_link, from.offset, from.checksum};
     turns_.insert(std::ranges::upper_bound(turns_, turn.count, {}, &Turn::count), turn);
 }
 
@@ -274,18 +279,19 @@ std::optional<std::int64_t> DecoderVorbis::count_after_hole() {
     }
     ogg_stream_clear(&packets);
 
-    std::int64_t granule =
-        std::max<std::int64_t>(ogg_page_granulepos(&*page) - state_.pcmlengths[link * 2], 0);
+    std::int64_t granule = std::max<std::int64_t>(
+        difference(ogg_page_granulepos(&*page), state_.pcmlengths[link * 2]), 0);
     for (int before = 0; before < link; ++before)
-        granule += state_.pcmlengths[before * 2 + 1];
-    return granule - given;
+        granule = sum(granule, state_.pcmlengths[before * 2 + 1]);
+    return difference(granule, given);
 }
 
 /// Tremor's count, as a seek sets it. Once decoding has taken a granule, Tremor counts the first
 /// stream from the frame of its first granule, which can be any number at all.
 std::int64_t DecoderVorbis::told() const {
     const std::int64_t count = ov_pcm_tell(const_cast<OggVorbis_File*>(&state_));
-    return has_taken_granule_ && state_.current_link == 0 ? count - state_.pcmlengths[0] : count;
+    return has_taken_granule_ && state_.current_link == 0 ? difference(count, state_.pcmlengths[0])
+                                                          : count;
 }
 
 void DecoderVorbis::take_position_from_tremor() {

@@ -15,16 +15,14 @@ public:
     ~DecoderVorbis() override;
 
     /// Where Tremor's count of frames and the position part, as Tremor's goes back at a stream
-    /// again of a serial number: from `count` on, Tremor counts `told` there, in the stream, whose
-    /// pages it reads from the offset on. The page there has the checksum.
+    /// again of a serial number: from `count` on, the position is Tremor's count and the shift, in
+    /// the stream, whose pages Tremor reads from the offset on. The page there has the checksum.
     struct Turn {
         int count = 0;
-        std::int64_t told = 0;
+        std::int64_t shift = 0;
         int stream = 0;
         std::int64_t offset = 0;
         std::uint32_t checksum = 0;
-
-        std::int64_t shift() const { return count - told; }
     };
 
 private:
