@@ -3,6 +3,8 @@
 #include "audio/formats/file_reader.h"
 #include "audio/pipeline/blocks.h"
 
+#include <deque>
+
 namespace audio {
 
 /// Thrown where a decoding library must not be asked again: by a read callback through a library
@@ -48,6 +50,10 @@ private:
     bool ended_ = false;
     /// How far the position jumped when the audio ended before its stated length.
     int shortfall_ = 0;
+    /// The frames decoded since the last seek, and where among them the position jumped past what
+    /// was dropped, with how far, for as many as a sound card can hold.
+    std::int64_t decoded_ = 0;
+    std::deque<std::pair<std::int64_t, int>> jumps_;
 };
 
 } // namespace audio

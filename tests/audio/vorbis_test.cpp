@@ -781,6 +781,17 @@ TEST_F(Vorbis, CountsTheSongsFramesPastDamage) {
 
             // After the first packet, the sound is as before the damage.
             const int after_gap = std::prev(read.end())->first;
+            // What is heard is as far back from the position as the frames not yet heard.
+            reader.seek_units(0);
+            for (PCMData block; reader.position_units() < after_gap + 2000;)
+                block = chain->provider().read(1000);
+            const int past_gap = reader.position_units() - after_gap;
+            EXPECT_EQ(reader.position_units() - reader.backlog_units(past_gap), after_gap);
+            if (read.size() == 2) {
+                const int before_gap = read.begin()->first + std::ssize(read.begin()->second) / 4;
+                EXPECT_EQ(reader.position_units() - reader.backlog_units(past_gap + 10),
+                          before_gap - 10);
+            }
             const int end = reader.length_units() - 1000;
             for (const int count : {after_gap + 4096, after_gap + 10'000}) {
                 const std::string expected = frames_at(undamaged, count, 1000);
