@@ -53,7 +53,8 @@ void use_learnt(const std::function<void(Files&)>& use) {
 
 DecoderVorbis::DecoderVorbis(std::u16string_view path) : DecodingReader(path), path_(path) {
     if (!open()) return;
-    // Tremor's opening read the last pages of every stream, and Tremor can be asked nothing more.
+    // Tremor's opening has read as much: the last pages of each stream. A limit reached here would
+    // leave the file failed under a reader that Tremor has opened.
     {
         const WorkLimit::Pause pause;
         count_what_streams_play();
@@ -211,15 +212,13 @@ PCMData DecoderVorbis::read_bytes(int count) {
     const std::int64_t tremors_before = ov_pcm_tell(&state_);
     int stream = 0;
     long result = OV_HOLE;
-    std::optional<std::int64_t> hole_page;
-    std::uint32_t hole_checksum = 0;
+    std::optional<Hole> hole;
     std::optional<std::int64_t> resumed;
     while (result == OV_HOLE) {
         if (WorkLimit::is_reached()) throw DecoderAbandoned{};
         result = ov_read(&state_, bytes, count, &stream);
         if (result != OV_HOLE) continue;
-        hole_page = source_.last_page_offset();
-        hole_checksum = source_.last_page_checksum();
+        hole = Hole{.offset = source_.last_page_offset(), .checksum = source_.last_page_checksum()};
         if (const auto told = count_after_hole()) resumed = sum(*told, shift_);
     }
     // Tremor leaves its decoder half made after an error: its codebooks, for one. A failed read
@@ -231,12 +230,17 @@ PCMData DecoderVorbis::read_bytes(int count) {
     PCMData pcm{{buffer, 0, static_cast<int>(result)}, info.channels, 16, truncate(info.rate)};
     reorder_vorbis_channels(pcm);
     std::int64_t next = std::int64_t{position_} + pcm.frames();
-    if (const std::int64_t jump = sum(resumed.value_or(0), pcm.frames());
-        resumed && jump > next && jump <= length_units())
-        next = jump;
+    // Never back, nor past the length.
+    if (resumed) {
+        const std::int64_t after_hole = sum(*resumed, pcm.frames());
+        if (after_hole > next && after_hole <= length_units()) next = after_hole;
+    }
     position_ = static_cast<int>(std::min<std::int64_t>(next, INT_MAX));
     extend_length(position_);
-    if (hole_page) hole_ = Hole{position_ - pcm.frames(), *hole_page, hole_checksum};
+    if (hole) {
+        hole->count = position_ - pcm.frames();
+        hole_ = hole;
+    }
     if (ov_pcm_tell(&state_) != sum(tremors_before, pcm.frames())) {
         has_taken_granule_ = true;
         learn_turn(pcm.frames());

@@ -8,7 +8,8 @@
 namespace audio {
 
 /// Reads and decodes Ogg Vorbis with Tremor, stepping over holes in the stream. In a chain of
-/// streams the first gives the reader's format, while each block carries that of its own.
+/// streams the first gives the reader's format, while each block carries that of its own. The
+/// position is the song's time, which is Tremor's count where the granules are sound.
 class DecoderVorbis final : public DecodingReader, liba::Nocopy {
 public:
     explicit DecoderVorbis(std::u16string_view path);
