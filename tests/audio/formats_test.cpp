@@ -153,7 +153,8 @@ TEST_F(Formats, WhatIsNotAudioGivesNoChainButAnEmptyFileDoes) {
 TEST_F(Formats, AFileThatBeginsWithAnOggPageIsReadAsOggOrNotAtAll) {
     const std::string mp3 = encode_sweep(encodings::mp3, 1);
     EXPECT_FALSE(open("OggS" + std::string(100, '\0') + mp3));
-    const auto named_ogg = open(mp3);
+    storage.write(u"\\tune.ogg", mp3);
+    const auto named_ogg = PlayChain::create(u"\\tune.ogg");
     ASSERT_TRUE(named_ogg);
     EXPECT_TRUE(named_ogg->format_name() == u"mp3");
 }
