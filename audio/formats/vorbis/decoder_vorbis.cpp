@@ -6,8 +6,8 @@
 #include "audio/pipeline/work_limit.h"
 
 #include <climits>
+#include <deque>
 #include <functional>
-#include <map>
 
 namespace audio {
 namespace {
@@ -35,12 +35,14 @@ std::int64_t difference(std::int64_t a, std::int64_t b) {
 
 /// What playing has found of the files that Tremor counts otherwise, for as long as the program
 /// runs, so that a cut finds its marks where the preview heard them: where Tremor's count turns,
-/// and how long a file plays. By path and size.
+/// and how long a file plays. By path and size, for the files played last.
 struct Learnt {
+    std::pair<std::u16string, int> file;
     std::vector<DecoderVorbis::Turn> turns;
     int length = 0;
 };
-using Files = std::map<std::pair<std::u16string, int>, Learnt>;
+using Files = std::deque<Learnt>;
+constexpr std::size_t files_kept = 16;
 
 void use_learnt(const std::function<void(Files&)>& use) {
     static liba::CriticalSection lock;
@@ -71,8 +73,13 @@ DecoderVorbis::DecoderVorbis(std::u16string_view path) : DecodingReader(path), p
 }
 
 DecoderVorbis::~DecoderVorbis() {
-    if (is_valid() && !turns_.empty())
-        use_learnt([&](Files& files) { files[{path_, file_.size()}] = {turns_, length_units()}; });
+    if (is_valid() && !turns_.empty()) {
+        use_learnt([&](Files& files) {
+            std::erase_if(files, [&](const Learnt& known) { return known.file.first == path_; });
+            files.push_front({{path_, file_.size()}, turns_, length_units()});
+            if (files.size() > files_kept) files.pop_back();
+        });
+    }
     ov_clear(&state_);
 }
 
@@ -99,11 +106,13 @@ bool DecoderVorbis::open() {
 void DecoderVorbis::take_what_was_learnt() {
     Learnt learnt;
     use_learnt([&](Files& files) {
-        if (const auto known = files.find({path_, file_.size()}); known != files.end())
-            learnt = known->second;
+        const auto known = std::ranges::find(files, std::pair(path_, file_.size()), &Learnt::file);
+        if (known != files.end()) learnt = *known;
     });
     if (std::ranges::all_of(learnt.turns, [&](const Turn& turn) {
-            return source_.checksum_at(turn.offset) == turn.checksum;
+            return turn.count >= 0 && turn.stream >= 0 && turn.stream < ov_streams(&state_) &&
+                   turn.offset >= state_.offsets[turn.stream] && turn.offset < state_.end &&
+                   source_.checksum_at(turn.offset) == turn.checksum;
         })) {
         turns_ = std::move(learnt.turns);
         learnt_length_ = learnt.length;
