@@ -266,6 +266,8 @@ void DecoderVorbis::learn_turn(int frames) {
     const std::int64_t told = this->told();
     if (difference(position_, told) == shift_) return;
     shift_ = difference(position_, told);
+    // Played again, a turn is found again.
+    if (turn_at(from.count).shift == shift_) return;
     const Turn turn{from.count, shift_, state_.current_link, from.offset, from.checksum};
     turns_.insert(std::ranges::upper_bound(turns_, turn.count, {}, &Turn::count), turn);
 }
