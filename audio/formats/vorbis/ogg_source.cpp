@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <random>
 
@@ -137,6 +138,10 @@ bool OggSource::end_recorded_reads() {
     return is_whole;
 }
 
+std::int64_t OggSource::recorded_bytes() const {
+    return std::ssize(record_) * std::int64_t{sizeof(Read)};
+}
+
 void OggSource::limit_packets(std::map<int, std::int64_t> longest_packets) {
     longest_packets_ = std::move(longest_packets);
     trails_.clear();
@@ -158,8 +163,11 @@ std::size_t OggSource::read(std::span<std::uint8_t> buffer) {
     else
         std::copy_n(shown_page_.end() - left, bytes.size(), bytes.begin());
     const bool is_kept = reads_ != Reads::free;
-    const Read read{position_, static_cast<int>(bytes.size()),
-                    is_zeros || !is_kept ? 0 : hash_.of(bytes)};
+    // Tremor reads a kilobyte at a time.
+    if (is_kept && bytes.size() > UINT16_MAX) return fail();
+    const Read read{.hash = is_zeros || !is_kept ? 0 : hash_.of(bytes),
+                    .offset = position_,
+                    .size = static_cast<std::uint16_t>(bytes.size())};
     position_ += read.size;
     if (!is_expected(read)) return fail();
     return bytes.size();
@@ -172,7 +180,8 @@ bool OggSource::is_expected(const Read& read) {
                read.offset == run.offset + count * run.size;
     };
     if (reads_ == Reads::recorded) {
-        if (!record_.empty() && is_run_of(record_.back(), record_.back().count))
+        if (!record_.empty() && record_.back().count < UINT16_MAX &&
+            is_run_of(record_.back(), record_.back().count))
             ++record_.back().count;
         else
             record_.push_back(read);

@@ -3,6 +3,7 @@
 #include "audio/formats/vorbis/ogg_pages.h"
 
 #include <array>
+#include <deque>
 #include <functional>
 #include <map>
 #include <optional>
@@ -43,6 +44,8 @@ public:
     void repeat_recorded_reads();
     /// Whether the reads since were all the recorded ones and no more. Any read may follow.
     [[nodiscard]] bool end_recorded_reads();
+    /// What the record of the reads takes.
+    std::int64_t recorded_bytes() const;
 
     /// The most bytes of a packet that each stream may need, by serial number.
     void limit_packets(std::map<int, std::int64_t> longest_packets);
@@ -72,12 +75,13 @@ private:
     enum class Reads { free, recorded, to_repeat, repeated };
 
     /// A read, or a run of reads of zeros of one size, each where the one before ended.
+    /// Kept small: Tremor's opening of a chain of hundreds of streams makes as many thousands.
     struct Read {
-        int offset = 0;
-        int size = 0;
         /// 0 for zeros.
         std::uint64_t hash = 0;
-        int count = 1;
+        std::int32_t offset = 0;
+        std::uint16_t size = 0;
+        std::uint16_t count = 1;
     };
 
     /// Of a read's bytes, at a point drawn anew for each source.
@@ -128,7 +132,7 @@ private:
     Trails trails_;
 
     Reads reads_ = Reads::free;
-    std::vector<Read> record_;
+    std::deque<Read> record_;
     std::size_t next_read_ = 0;
     int next_of_run_ = 0;
     const ReadHash hash_;

@@ -226,9 +226,11 @@ bool Rehearsal::fetch_headers(SerialNumbers& serial_numbers) {
     return fits(held_);
 }
 
-/// Whether all that Tremor holds of the chain fits, were libogg to hold packets of that many bytes.
+/// Whether all that Tremor holds of the chain fits, were libogg to hold packets of that many bytes,
+/// beside the record of the reads that its opening is to make again.
 bool Rehearsal::fits(std::int64_t held, std::int64_t kept_besides) const {
-    return kept_ + kept_besides + decoding_memory_ + taken_by_libogg(held, longest_packet_) <=
+    return kept_ + kept_besides + decoding_memory_ + taken_by_libogg(held, longest_packet_) +
+               source_.recorded_bytes() <=
            most_memory;
 }
 
